@@ -1,0 +1,42 @@
+// What a platform gives the runtime: a display, input, a clock and sound.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/render/image.h"
+
+namespace zolp {
+
+// Held state of the 256 PC scan codes (1 held, 0 not).
+using KeyStates = std::array<std::uint8_t, 256>;
+
+enum class InputEvent { None, Quit };
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    virtual void open_display(int width, int height, bool fullscreen) = 0;
+    // Refreshes `keys` from the platform. Characters of keys newly pressed
+    // since the last call are appended to `typed`. Returns Quit when the
+    // player closed the window or pressed Alt+F4.
+    virtual InputEvent pump_input(KeyStates& keys, std::vector<int>& typed) = 0;
+    // Shows a 320 x 240 frame.
+    virtual void show(const render::Image& frame) = 0;
+
+    // Steady clock in seconds, and a wait on it that never spins.
+    virtual double seconds() = 0;
+    virtual void sleep_for(double s) = 0;
+    // Waits until input may have arrived, at most `s` seconds (a poll loop that
+    // presents nothing calls this, and so does a wait for a key).
+    virtual void wait_input(double s) = 0;
+
+    virtual void load_sound(int slot, const std::string& path, int voices) = 0;
+    virtual void play_sound(int slot, double pan, double volume) = 0;
+    virtual void stop_all_sounds() = 0;
+};
+
+}  // namespace zolp

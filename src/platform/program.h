@@ -1,0 +1,25 @@
+// Running a program body on a runtime, from start-up to a clean end.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/runtime.h"
+
+namespace zolp {
+
+// Starts the runtime with `settings` in `folder`, runs `body`, and ends the
+// program however it ends (return, end_program, an index error): the line
+// store is written back, a runtime error is reported on stderr, and the exit
+// code is returned (0, or the error number).
+int run_program(Backend& backend, const WindowSettings& settings, const std::string& folder,
+                const std::function<void(Runtime&)>& body, std::uint32_t seed);
+
+// Seed for random_int taken from the clock.
+std::uint32_t clock_seed();
+
+// The folder that holds the running program.
+std::string program_folder(const char* argv0);
+
+}  // namespace zolp

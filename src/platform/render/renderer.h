@@ -1,0 +1,81 @@
+// Software renderer: one 320 x 240 screen, numbered sprites, off-screen
+// surfaces, and the blend modes of the game.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/image.h"
+
+namespace zolp::render {
+
+class Renderer {
+public:
+    static constexpr int kWidth = 320;
+    static constexpr int kHeight = 240;
+    static constexpr int kMaxSprites = 65536;  // higher numbers are ignored
+    static constexpr int kMaxSurfaces = 16;
+
+    Renderer();
+
+    // The back buffer that present shows.
+    const Image& screen() const { return screen_; }
+    Image& screen() { return screen_; }
+
+    // 0 opaque; negative translucent with alpha min(1, |mode|); positive
+    // additive with strength min(1, mode).
+    void set_blend_mode(double mode);
+    double blend_mode() const { return blend_; }
+    void set_filtering(bool bilinear) { filtering_ = bilinear; }
+    // The packed colour that capture makes transparent, and that lines and
+    // rectangles draw with alpha 0.
+    void set_transparent_color(int packed) { transparent_ = pixel_from_packed(packed); }
+
+    // Sprite slots. Numbers outside 0..kMaxSprites-1 or without a picture are
+    // ignored by every drawing call.
+    void set_sprite(int n, Image img);
+    const Image* sprite(int n) const;
+    // Copies a rectangle of the current target (clipped) into sprite n; pixels
+    // of the transparent colour become transparent. Sizes of 0 or less: ignored.
+    void capture_sprite(int n, int x, int y, int w, int h);
+
+    void draw_sprite(int n, int x, int y);
+    // Stretched by sx, sy and centred where the unscaled sprite would stand;
+    // negative factors mirror.
+    void draw_sprite_scaled(int n, int x, int y, double sx, double sy);
+    // Natural size, turned counter-clockwise by degrees about the sprite's
+    // centre; (x, y) is where its unturned top-left would stand.
+    void draw_sprite_rotated(int n, int x, int y, double degrees);
+    void draw_line(int x1, int y1, int x2, int y2, int packed);  // both ends drawn
+    void draw_rect(int x, int y, int w, int h, int packed);      // filled
+
+    // Fills the current target with opaque black.
+    void clear_to_black();
+    // Copies a picture opaquely to the top-left of the screen (the background).
+    void blit_background(const Image& img);
+
+    // Off-screen surface `id` whose picture is sprite `sprite`, w x h pixels.
+    void create_offscreen(int id, int sprite, int w, int h);
+    // id >= 0: draw into that surface; negative: back to the screen, the
+    // surface's sprite then holding what was drawn.
+    void set_draw_target(int id);
+    int draw_target() const { return target_id_; }
+
+private:
+    struct Surface {
+        bool exists = false;
+        int sprite = 0;
+        Image picture;
+    };
+    Image& target();
+
+    Image screen_;
+    std::vector<Image> sprites_;
+    std::vector<Surface> surfaces_;
+    int target_id_ = -1;
+    double blend_ = 0;
+    bool filtering_ = false;
+    Pixel transparent_ = 0xFF000000u;
+};
+
+}  // namespace zolp::render

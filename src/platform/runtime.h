@@ -1,0 +1,124 @@
+// The game runtime: every operation the game calls outside its own code.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/line_store.h"
+#include "platform/number.h"
+#include "platform/render/renderer.h"
+
+namespace zolp {
+
+// Runtime error recorded when a line number is outside the line store.
+inline constexpr int kErrorLineRange = 7;
+
+struct WindowSettings {
+    int width = 640;
+    int height = 480;
+    bool fullscreen = false;
+    int frame_rate = 60;
+    bool debug = false;
+};
+
+// One drawing or sound call, as the optional log records it.
+struct DrawCall {
+    enum class Kind { Sprite, Scaled, Rotated, Line, Rect, Clear, Capture, Target, Sound, Present };
+    Kind kind;
+    int sprite = 0;  // sprite, surface, or sound slot
+    int x = 0, y = 0, w = 0, h = 0;
+    double sx = 1, sy = 1;  // scale, angle in sx, pan/volume for sounds
+    double blend = 0;       // blend mode in force
+    int colour = 0;
+};
+
+class Runtime {
+public:
+    Runtime(Backend& backend, std::uint32_t seed);
+
+    // Program control.
+    // Opens the display with the settings and makes `folder` the working
+    // directory, so that "Media/..." paths are found beside the program.
+    void runtime_startup(const WindowSettings& settings, const std::string& folder);
+    void set_error(int code) { error_ = code; }
+    int error() const { return error_; }
+    [[noreturn]] void end_program();
+    [[noreturn]] void runtime_exit();
+    // Writes the line store back; the entry calls it once the program ends.
+    void shutdown();
+
+    // Line files.
+    std::string file_get_line(const std::string& path, Number line);
+    void file_put_line(const std::string& path, Number line, const std::string& text);
+
+    // 0 for n <= 0, else uniform 0..n inclusive.
+    int random_int(Number n);
+
+    // Pictures and sprites.
+    void load_background(const std::string& path);
+    void crossfade_to_picture(const std::string& path);
+    void set_transparent_color(Number packed);
+    void capture_sprite(Number n, Number x, Number y, Number w, Number h);
+    void get_sprite_size(Number n, Number& w, Number& h) const;
+    void draw_sprite(Number n, Number x, Number y);
+    void draw_sprite_scaled(Number n, Number x, Number y, Number sx, Number sy);
+    void draw_sprite_rotated(Number n, Number x, Number y, Number degrees);
+
+    // Drawing.
+    void clear_to_black();
+    void set_blend_mode(Number mode);
+    void set_sprite_filtering(Number on);
+    void draw_line(Number x1, Number y1, Number x2, Number y2, Number packed);
+    void draw_rect(Number x, Number y, Number w, Number h, Number packed);
+
+    // Screens.
+    void set_display_mode(Number w, Number h, Number fullscreen);
+    void create_offscreen(Number id, Number sprite, Number w, Number h);
+    void set_draw_target(Number id);
+
+    // Frames.
+    void present_frame();
+    void set_frame_rate(Number fps);
+
+    // Sound.
+    void load_sound(const std::string& path, Number slot, Number voices);
+    Number play_sound(Number slot, Number pan, Number volume);
+    void stop_all_sounds();
+
+    // Keys.
+    int key_state(Number code);
+    int wait_key();
+    void set_escape_quits(Number on) { escape_quits_ = to_int(on) != 0; }
+
+    // For tests and the headless driver.
+    render::Renderer& renderer() { return renderer_; }
+    LineStore& line_store() { return lines_; }
+    void set_draw_log(std::vector<DrawCall>* log) { log_ = log; }
+    std::uint64_t frames_presented() const { return frames_; }
+
+private:
+    void refresh_input();
+    void log(DrawCall call);
+
+    Backend& backend_;
+    render::Renderer renderer_;
+    LineStore lines_;
+    std::mt19937 random_;
+    KeyStates keys_{};
+    std::vector<int> typed_;
+    render::Image background_;
+    bool has_background_ = false;
+    bool escape_quits_ = false;
+    int error_ = 0;
+    double frame_period_ = 1.0 / 60;
+    double next_due_ = -1;
+    int polls_since_frame_ = 0;
+    std::uint64_t frames_ = 0;
+    std::vector<DrawCall>* log_ = nullptr;
+};
+
+}  // namespace zolp
