@@ -15,6 +15,10 @@ using KeyStates = std::array<std::uint8_t, 256>;
 
 enum class InputEvent { None, Quit };
 
+// Why the runtime waits for input: a poll loop that presents nothing, or a
+// wait for a key press.
+enum class WaitReason { Poll, Key };
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -30,9 +34,9 @@ public:
     // Steady clock in seconds, and a wait on it that never spins.
     virtual double seconds() = 0;
     virtual void sleep_for(double s) = 0;
-    // Waits until input may have arrived, at most `s` seconds (a poll loop that
-    // presents nothing calls this, and so does a wait for a key).
-    virtual void wait_input(double s) = 0;
+    // Waits until input may have arrived, at most `s` seconds. A real platform
+    // may ignore `why`; a scripted one uses it to pick the next input.
+    virtual void wait_input(double s, WaitReason why) = 0;
 
     virtual void load_sound(int slot, const std::string& path, int voices) = 0;
     virtual void play_sound(int slot, double pan, double volume) = 0;

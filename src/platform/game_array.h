@@ -23,23 +23,30 @@ inline constexpr int kErrorIndex = 9;
 template <class T>
 class GameArray {
 public:
+    // Sizes are counted in floating point, so a product of large dimensions
+    // cannot wrap around; an array beyond kMaxElements gets no elements.
     void dim(Number d0, Number d1 = 0, Number d2 = 0, Number d3 = 0) {
         const Number dims[4] = {d0, d1, d2, d3};
-        std::size_t total = 1;
+        double total = 1;
         rank_ = 0;
         for (int k = 0; k < 4; ++k) {
             const double t = std::trunc(static_cast<double>(dims[k]));
             if (k > 0 && !(t > 0)) break;  // trailing dimensions left out
-            const std::size_t n = (t > 0 && t < 1e7) ? static_cast<std::size_t>(t) : 0;
+            const std::size_t n = (t > 0 && t < kMaxElements) ? static_cast<std::size_t>(t) : 0;
             size_[k] = n;
-            total *= n;
+            total *= static_cast<double>(n);
             rank_ = k + 1;
         }
+        if (total > kMaxElements) {
+            rank_ = 1;
+            size_[0] = 0;
+            total = 0;
+        }
         for (int k = rank_; k < 4; ++k) size_[k] = 1;
-        data_.assign(total, T{});
+        data_.assign(static_cast<std::size_t>(total), T{});
     }
 
-    std::size_t size(int k) const { return k < rank_ ? size_[k] : 0; }
+    std::size_t size(int k) const { return k >= 0 && k < rank_ ? size_[k] : 0; }
     bool empty() const { return data_.empty(); }
 
     T& operator()(Number i0, Number i1 = 0, Number i2 = 0, Number i3 = 0) {
@@ -52,6 +59,8 @@ public:
     const std::vector<T>& elements() const { return data_; }
 
 private:
+    static constexpr double kMaxElements = 1e7;
+
     std::size_t offset(Number i0, Number i1, Number i2, Number i3) const {
         if (data_.empty()) throw ProgramExit{kErrorIndex};
         const Number idx[4] = {i0, i1, i2, i3};

@@ -8,8 +8,9 @@ namespace zolp {
 
 // Lines 0..255 are addressable. Reading a line outside that range, or an empty
 // or missing line, answers "NO_DATA"; the first read after switching to a file
-// that cannot be opened answers "NO_FILE". Bytes below 32 at the end of a line
-// are dropped; LF or CR LF end a line on reading.
+// that cannot be opened answers "NO_FILE", unless a line was put before it.
+// Bytes below 32 at the end of a line are dropped; LF or CR LF end a line on
+// reading.
 //
 // Writing back: only a changed file is written, and only when the cache
 // switches to another file or flush() is called (program end). The file is
@@ -35,9 +36,8 @@ private:
 
     std::string path_;
     std::vector<std::string> lines_;
-    bool loaded_ = false;      // a cache is open (path_ is meaningful)
-    bool missing_ = false;     // the file could not be opened
-    bool unreadable_ = false;  // exists but could not be read: never written
+    bool loaded_ = false;         // a cache is open (path_ is meaningful)
+    bool unreadable_ = false;     // exists but could not be read: never written
     bool fresh_missing_ = false;  // next read answers "NO_FILE"
     bool dirty_ = false;
 };

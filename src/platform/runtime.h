@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/draw_log.h"
 #include "platform/line_store.h"
 #include "platform/number.h"
 #include "platform/render/renderer.h"
@@ -23,17 +24,6 @@ struct WindowSettings {
     bool fullscreen = false;
     int frame_rate = 60;
     bool debug = false;
-};
-
-// One drawing or sound call, as the optional log records it.
-struct DrawCall {
-    enum class Kind { Sprite, Scaled, Rotated, Line, Rect, Clear, Capture, Target, Sound, Present };
-    Kind kind;
-    int sprite = 0;  // sprite, surface, or sound slot
-    int x = 0, y = 0, w = 0, h = 0;
-    double sx = 1, sy = 1;  // scale, angle in sx, pan/volume for sounds
-    double blend = 0;       // blend mode in force
-    int colour = 0;
 };
 
 class Runtime {
@@ -101,7 +91,13 @@ public:
     std::uint64_t frames_presented() const { return frames_; }
 
 private:
+    static constexpr int kEscapeCode = 1;
+
     void refresh_input();
+    // Ends the program when the window was closed, or Escape is held while
+    // the Escape switch is on.
+    void handle_window_and_escape();
+    void pace();
     void log(DrawCall call);
 
     Backend& backend_;
@@ -111,6 +107,7 @@ private:
     KeyStates keys_{};
     std::vector<int> typed_;
     render::Image background_;
+    render::Image shown_{render::Renderer::kWidth, render::Renderer::kHeight, 0xFF000000u};
     bool has_background_ = false;
     bool escape_quits_ = false;
     int error_ = 0;

@@ -15,6 +15,8 @@ public:
     static constexpr int kHeight = 240;
     static constexpr int kMaxSprites = 65536;  // higher numbers are ignored
     static constexpr int kMaxSurfaces = 16;
+    // Largest side of a captured sprite or an off-screen surface.
+    static constexpr int kMaxPictureSide = 2048;
 
     Renderer();
 
@@ -68,10 +70,21 @@ private:
         Image picture;
     };
     Image& target();
+    // Sprite slot n, made on first use; nullptr for numbers out of range.
+    Image* slot(int n);
+    // Copies the surface being drawn into, if any, to its sprite.
+    void store_active_surface();
+    // The colour of a line or rectangle as it is stored on the target, and
+    // whether it is drawn at all in the current mode.
+    bool shape_pixel(int packed, Pixel& out);
 
     Image screen_;
-    std::vector<Image> sprites_;
+    std::vector<Image> sprites_;  // grows to the highest number used
     std::vector<Surface> surfaces_;
+    // Per target column: the source column (and its weight when filtering)
+    // of the scaled sprite being drawn. Kept to spare an allocation per call.
+    std::vector<int> columns_;
+    std::vector<int> column_weights_;
     int target_id_ = -1;
     double blend_ = 0;
     bool filtering_ = false;

@@ -1,0 +1,124 @@
+// zolp-headless: the game without window, sound device or sleeping, driven by
+// a key script. For tests, benchmarks and reproducible runs.
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/demo.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/program.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: zolp-headless [options]\n"
+    "  --folder DIR        game folder holding Media/ (default: the program's own folder)\n"
+    "  --script FILE       key script (default: none, the run ends after its first frame)\n"
+    "  --capture LIST      ticks to write as PNG images, e.g. 0,10,20-25\n"
+    "  --capture-dir DIR   where the images go (default: the current folder)\n"
+    "  --log FILE          write every drawing and sound call, one a line\n"
+    "  --seed N            seed of the random numbers (default 1)\n";
+
+bool parse_number(const std::string& text, std::uint64_t& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool parse_ticks(const std::string& list, std::set<std::uint64_t>& ticks) {
+    std::stringstream items(list);
+    for (std::string item; std::getline(items, item, ',');) {
+        const auto dash = item.find('-');
+        std::uint64_t from = 0, to = 0;
+        if (!parse_number(item.substr(0, dash), from)) return false;
+        to = from;
+        if (dash != std::string::npos && (!parse_number(item.substr(dash + 1), to) || to < from || to - from > 100000))
+            return false;
+        for (std::uint64_t t = from; t <= to; ++t) ticks.insert(t);
+    }
+    return true;
+}
+
+std::string absolute(const std::string& path) {
+    return path.empty() ? path : std::filesystem::absolute(path).string();
+}
+
+struct Options {
+    std::string folder, script, capture_dir = ".", log;
+    std::set<std::uint64_t> captures;
+    std::uint64_t seed = 1;
+};
+
+bool parse_options(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) return false;
+        const std::string value = argv[++i];
+        if (arg == "--folder") o.folder = value;
+        else if (arg == "--script") o.script = value;
+        else if (arg == "--capture-dir") o.capture_dir = value;
+        else if (arg == "--log") o.log = value;
+        else if (arg == "--capture") { if (!parse_ticks(value, o.captures)) return false; }
+        else if (arg == "--seed") { if (!parse_number(value, o.seed)) return false; }
+        else return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parse_options(argc, argv, o)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    // Paths are taken relative to where the driver was started, before the
+    // runtime moves into the game folder.
+    o.script = absolute(o.script);
+    o.log = absolute(o.log);
+    o.capture_dir = absolute(o.capture_dir);
+    const std::string folder = o.folder.empty() ? zolp::program_folder(argv[0]) : absolute(o.folder);
+
+    zolp::KeyScript script;
+    if (!o.script.empty()) {
+        std::ifstream in(o.script);
+        if (!in) {
+            std::fprintf(stderr, "zolp-headless: cannot read the key script %s\n", o.script.c_str());
+            return 2;
+        }
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string error;
+        auto parsed = zolp::parse_key_script(text, error);
+        if (!parsed) {
+            std::fprintf(stderr, "zolp-headless: %s\n", error.c_str());
+            return 2;
+        }
+        script = std::move(*parsed);
+    }
+
+    zolp::HeadlessBackend backend(std::move(script));
+    backend.capture_frames(o.captures, o.capture_dir);
+    std::vector<zolp::DrawCall> calls;
+    const zolp::WindowSettings settings{640, 480, false, 60, true};
+    const int status = zolp::run_program(
+        backend, settings, folder,
+        [&](zolp::Runtime& rt) {
+            if (!o.log.empty()) rt.set_draw_log(&calls);
+            zolp::run_demo(rt);
+        },
+        static_cast<std::uint32_t>(o.seed));
+
+    if (!o.log.empty()) {
+        std::ofstream out(o.log);
+        for (const auto& call : calls) out << zolp::describe(call) << '\n';
+        if (!out) std::fprintf(stderr, "zolp-headless: cannot write the log %s\n", o.log.c_str());
+    }
+    return status;
+}

@@ -1,0 +1,76 @@
+#include "platform/headless/headless_backend.h"
+
+#include <cstdio>
+#include <fstream>
+#include <utility>
+
+#include "platform/program_exit.h"
+
+namespace zolp {
+
+HeadlessBackend::HeadlessBackend(KeyScript script) : script_(std::move(script)) {}
+
+void HeadlessBackend::capture_frames(std::set<std::uint64_t> ticks, std::string folder) {
+    captures_ = std::move(ticks);
+    capture_folder_ = std::move(folder);
+}
+
+void HeadlessBackend::open_display(int width, int height, bool fullscreen) {
+    displays_.push_back({width, height, fullscreen});
+}
+
+InputEvent HeadlessBackend::pump_input(KeyStates& keys, std::vector<int>& typed) {
+    script_.held_at(tick_, keys);
+    if (pending_press_ >= 0) {
+        keys[static_cast<std::size_t>(pending_press_)] = 1;
+        typed.push_back(character_of_scan_code(pending_press_) ? character_of_scan_code(pending_press_) : 13);
+        pending_press_ = -1;
+    }
+    return InputEvent::None;
+}
+
+void HeadlessBackend::show(const render::Image& frame) {
+    if (captures_.count(tick_)) {
+        const std::string path = capture_folder_ + "/frame-" + std::to_string(tick_) + ".png";
+        if (!render::save_png(path, frame)) std::fprintf(stderr, "zolp-headless: cannot write %s\n", path.c_str());
+    }
+    last_frame_ = frame;
+    next_tick();
+}
+
+void HeadlessBackend::sleep_for(double s) {
+    if (s > 0) clock_ += s;
+}
+
+void HeadlessBackend::wait_input(double s, WaitReason why) {
+    sleep_for(s);
+    if (why == WaitReason::Poll) {
+        next_tick();
+        return;
+    }
+    if (next_press_ < script_.presses.size()) {
+        pending_press_ = script_.presses[next_press_++];
+    } else if (end_with_script_) {
+        throw ProgramExit{0};  // nothing left to press: the script is used up
+    }
+}
+
+void HeadlessBackend::load_sound(int slot, const std::string& path, int) {
+    std::ifstream in(path, std::ios::binary);
+    char header[12] = {};
+    in.read(header, sizeof header);
+    const bool wave = in && std::string(header, 4) == "RIFF" && std::string(header + 8, 4) == "WAVE";
+    if (slot >= 0 && slot < static_cast<int>(sounds_.size())) sounds_[static_cast<std::size_t>(slot)] = wave;
+}
+
+bool HeadlessBackend::sound_loaded(int slot) const {
+    return slot >= 0 && slot < static_cast<int>(sounds_.size()) && sounds_[static_cast<std::size_t>(slot)];
+}
+
+void HeadlessBackend::next_tick() {
+    ++tick_;
+    if (!end_with_script_ || tick_ <= script_.end) return;
+    if (script_.explicit_end || next_press_ >= script_.presses.size()) throw ProgramExit{0};
+}
+
+}  // namespace zolp

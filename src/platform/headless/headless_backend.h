@@ -1,0 +1,58 @@
+// A platform without window, sound device or sleeping: keys come from a key
+// script, time is virtual, and chosen frames can be written as PNG files.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/headless/key_script.h"
+
+namespace zolp {
+
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(KeyScript script = {});
+
+    // Frames to write as PNG files "frame-<tick>.png" into `folder`.
+    void capture_frames(std::set<std::uint64_t> ticks, std::string folder);
+    // Stops the program through the runtime's ordinary end when the script is
+    // used up (on by default; tests that drive the runtime directly switch it off).
+    void set_end_with_script(bool on) { end_with_script_ = on; }
+
+    void open_display(int width, int height, bool fullscreen) override;
+    InputEvent pump_input(KeyStates& keys, std::vector<int>& typed) override;
+    void show(const render::Image& frame) override;
+    double seconds() override { return clock_; }
+    void sleep_for(double s) override;
+    void wait_input(double s, WaitReason why) override;
+    void load_sound(int slot, const std::string& path, int voices) override;
+    void play_sound(int, double, double) override {}
+    void stop_all_sounds() override {}
+
+    std::uint64_t tick() const { return tick_; }
+    // What the program asked of the display, and the sound slots that loaded.
+    struct Display { int width = 0, height = 0; bool fullscreen = false; };
+    const std::vector<Display>& displays() const { return displays_; }
+    bool sound_loaded(int slot) const;
+    const render::Image& last_frame() const { return last_frame_; }
+
+private:
+    void next_tick();
+
+    KeyScript script_;
+    std::uint64_t tick_ = 0;
+    std::size_t next_press_ = 0;
+    int pending_press_ = -1;
+    double clock_ = 0;
+    bool end_with_script_ = true;
+    std::set<std::uint64_t> captures_;
+    std::string capture_folder_;
+    std::vector<Display> displays_;
+    std::vector<bool> sounds_ = std::vector<bool>(128, false);
+    render::Image last_frame_;
+};
+
+}  // namespace zolp

@@ -1,0 +1,103 @@
+// How one source pixel lands on one target pixel in each blend mode.
+//
+// Weights are fixed point, 0..256 for 0..1. Two channels are worked at once
+// (red with blue, alpha with green): each lane has 16 bits of room, enough
+// for a channel times a weight. The target's alpha grows towards opaque by
+// the same weight, so the screen (always opaque) stays opaque and an
+// off-screen surface becomes opaque where something was drawn on it.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "platform/render/image.h"
+
+namespace zolp::render::blend {
+
+// 0..255 alpha as a 0..256 weight.
+constexpr std::uint32_t weight_of(std::uint32_t alpha) { return alpha + (alpha >> 7); }
+
+// d + (s - d) * k / 256 on every channel; s counts as fully opaque.
+inline Pixel lerp(Pixel d, Pixel s, std::uint32_t k) {
+    s |= 0xFF000000u;
+    const std::uint32_t j = 256 - k;
+    const std::uint32_t rb = (((s & 0x00FF00FFu) * k + (d & 0x00FF00FFu) * j) >> 8) & 0x00FF00FFu;
+    const std::uint32_t ag = (((s >> 8) & 0x00FF00FFu) * k + ((d >> 8) & 0x00FF00FFu) * j) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+// Per lane pair: min(255, d + s * k / 256).
+inline std::uint32_t add_lanes(std::uint32_t d, std::uint32_t s, std::uint32_t k) {
+    const std::uint32_t sum = d + (((s * k) >> 8) & 0x00FF00FFu);
+    const std::uint32_t over = sum & 0x01000100u;
+    return (sum | (over - (over >> 8))) & 0x00FF00FFu;
+}
+
+// min(255, d + s * k / 256) on every channel; s counts as fully opaque.
+inline Pixel add(Pixel d, Pixel s, std::uint32_t k) {
+    s |= 0xFF000000u;
+    const std::uint32_t rb = add_lanes(d & 0x00FF00FFu, s & 0x00FF00FFu, k);
+    const std::uint32_t ag = add_lanes((d >> 8) & 0x00FF00FFu, (s >> 8) & 0x00FF00FFu, k);
+    return rb | (ag << 8);
+}
+
+// Copy; a partly transparent source pixel (from filtering) is mixed in.
+struct Opaque {
+    void operator()(Pixel& d, Pixel s) const {
+        const std::uint32_t a = s >> 24;
+        if (a == 255) {
+            d = s;
+        } else if (a != 0) {
+            d = lerp(d, s, weight_of(a));
+        }
+    }
+};
+
+// d + (s - d) * alpha * source alpha.
+struct Translucent {
+    std::uint32_t k;  // alpha, 0..256
+    void operator()(Pixel& d, Pixel s) const {
+        const std::uint32_t a = s >> 24;
+        if (a == 255) {
+            d = lerp(d, s, k);
+        } else if (a != 0) {
+            d = lerp(d, s, (k * weight_of(a)) >> 8);
+        }
+    }
+};
+
+// min(255, d + s * strength * source alpha).
+struct Additive {
+    std::uint32_t k;  // strength, 0..256
+    void operator()(Pixel& d, Pixel s) const {
+        const std::uint32_t a = s >> 24;
+        if (a == 255) {
+            d = add(d, s, k);
+        } else if (a != 0) {
+            d = add(d, s, (k * weight_of(a)) >> 8);
+        }
+    }
+};
+
+// A magnitude as a 0..256 weight: at most 1, NaN as 0.
+inline std::uint32_t weight_of_magnitude(double m) {
+    m = std::fabs(m);
+    if (!(m > 0)) return 0;
+    if (m >= 1) return 256;
+    return static_cast<std::uint32_t>(std::lround(m * 256));
+}
+
+// Calls f with the blender of `mode` (0 opaque, negative translucent,
+// positive additive), so drawing loops are compiled once per mode.
+template <class F>
+void with_mode(double mode, F&& f) {
+    if (mode < 0) {
+        f(Translucent{weight_of_magnitude(mode)});
+    } else if (mode > 0) {
+        f(Additive{weight_of_magnitude(mode)});
+    } else {
+        f(Opaque{});
+    }
+}
+
+}  // namespace zolp::render::blend

@@ -1,0 +1,243 @@
+// Drawing sprites: at natural size, scaled about their centre, and turned
+// about their centre. Scaled and turned sprites are drawn by inverse
+// mapping: every covered target pixel that is visible looks up its source
+// pixel, so the cost follows the visible area whatever the factor or angle.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/render/blend.h"
+#include "platform/render/renderer.h"
+
+namespace zolp::render {
+
+namespace {
+
+// Scale factors beyond this are taken as this (no visible difference).
+constexpr double kMaxScale = 1e9;
+
+double sane_factor(double f) {
+    if (std::isnan(f)) return 0;
+    return std::clamp(f, -kMaxScale, kMaxScale);
+}
+
+// Bilinear mix of four pixels, fx and fy the 0..255 weights of the right and
+// lower ones. Colours are weighted by their alpha, so transparent pixels do
+// not darken the edges they blend into.
+Pixel mix4(Pixel p00, Pixel p10, Pixel p01, Pixel p11, std::uint32_t fx, std::uint32_t fy) {
+    const std::uint32_t w[4] = {(256 - fx) * (256 - fy), fx * (256 - fy), (256 - fx) * fy, fx * fy};
+    const Pixel p[4] = {p00, p10, p01, p11};
+    if ((p00 & p10 & p01 & p11) >> 24 == 255) {
+        std::uint32_t r = 0, g = 0, b = 0;
+        for (int i = 0; i < 4; ++i) {
+            r += w[i] * ((p[i] >> 16) & 0xFF);
+            g += w[i] * ((p[i] >> 8) & 0xFF);
+            b += w[i] * (p[i] & 0xFF);
+        }
+        return 0xFF000000u | (((r + 32768) >> 16) << 16) | (((g + 32768) >> 16) << 8) | ((b + 32768) >> 16);
+    }
+    std::uint64_t total = 0, r = 0, g = 0, b = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::uint64_t wa = std::uint64_t{w[i]} * (p[i] >> 24);
+        total += wa;
+        r += wa * ((p[i] >> 16) & 0xFF);
+        g += wa * ((p[i] >> 8) & 0xFF);
+        b += wa * (p[i] & 0xFF);
+    }
+    const std::uint64_t alpha = (total + 32768) >> 16;
+    if (alpha == 0) return 0;
+    const std::uint64_t half = total / 2;
+    return static_cast<Pixel>((alpha << 24) | (((r + half) / total) << 16) | (((g + half) / total) << 8) |
+                              ((b + half) / total));
+}
+
+// One axis of a scaled sprite: `n` source pixels stretched over the target
+// pixels [pos, pos + size), mirrored or not.
+struct ScaledAxis {
+    double pos = 0;
+    double size = 0;
+    int n = 0;
+    bool mirror = false;
+
+    // Position of target pixel c's centre in source pixels (0 at the left
+    // edge of the sprite).
+    double source(int c) const {
+        const double t = (c - pos + 0.5) * n / size;
+        return mirror ? n - t : t;
+    }
+    int nearest(int c) const { return std::clamp(static_cast<int>(std::floor(source(c))), 0, n - 1); }
+    // Left neighbour and the 0..255 weight of the right one, for filtering.
+    int linear(int c, int& weight) const {
+        const double t = std::clamp(source(c) - 0.5, 0.0, static_cast<double>(n - 1));
+        const double left = std::floor(t);
+        weight = static_cast<int>((t - left) * 256);
+        return static_cast<int>(left);
+    }
+};
+
+// Builds the axis of an n-pixel sprite side at `at` with factor f, and its
+// visible part [lo, hi) within a target side of `extent` pixels. False when
+// nothing of it is visible.
+bool scaled_axis(int at, int n, double f, int extent, ScaledAxis& axis, int& lo, int& hi) {
+    const double mag = std::fabs(f);
+    axis.size = std::trunc(mag * n);
+    if (!(axis.size >= 1)) return false;
+    axis.pos = std::trunc(at + (n - mag * n) / 2);
+    axis.n = n;
+    axis.mirror = f < 0;
+    const double first = std::max(axis.pos, 0.0);
+    const double end = std::min(axis.pos + axis.size, static_cast<double>(extent));
+    if (first >= end) return false;
+    lo = static_cast<int>(first);
+    hi = static_cast<int>(end);
+    return true;
+}
+
+// Quarter turns are taken exactly; other angles through cos and sin.
+void turn_of(double degrees, double& c, double& s) {
+    if (degrees == 90) {
+        c = 0, s = 1;
+    } else if (degrees == 180) {
+        c = -1, s = 0;
+    } else if (degrees == 270) {
+        c = 0, s = -1;
+    } else {
+        const double rad = degrees * (3.14159265358979323846 / 180);
+        c = std::cos(rad), s = std::sin(rad);
+    }
+}
+
+constexpr std::int64_t kOne = 65536;  // 16.16 fixed point
+
+}  // namespace
+
+void Renderer::draw_sprite(int n, int x, int y) {
+    const Image* s = sprite(n);
+    if (!s) return;
+    Image& t = target();
+    const std::int64_t x0 = std::max<std::int64_t>(x, 0), x1 = std::min<std::int64_t>(std::int64_t{x} + s->w, t.w);
+    const std::int64_t y0 = std::max<std::int64_t>(y, 0), y1 = std::min<std::int64_t>(std::int64_t{y} + s->h, t.h);
+    if (x0 >= x1 || y0 >= y1) return;
+    const std::int64_t width = x1 - x0;
+    blend::with_mode(blend_, [&](auto op) {
+        for (std::int64_t row = y0; row < y1; ++row) {
+            const Pixel* src = &s->px[static_cast<std::size_t>(row - y) * s->w + static_cast<std::size_t>(x0 - x)];
+            Pixel* dst = &t.px[static_cast<std::size_t>(row) * t.w + static_cast<std::size_t>(x0)];
+            for (std::int64_t i = 0; i < width; ++i) op(dst[i], src[i]);
+        }
+    });
+}
+
+void Renderer::draw_sprite_scaled(int n, int x, int y, double sx, double sy) {
+    const Image* s = sprite(n);
+    if (!s) return;
+    sx = sane_factor(sx);
+    sy = sane_factor(sy);
+    if (sx == 1 && sy == 1) {
+        draw_sprite(n, x, y);
+        return;
+    }
+    Image& t = target();
+    ScaledAxis ax, ay;
+    int x0, x1, y0, y1;
+    if (!scaled_axis(x, s->w, sx, t.w, ax, x0, x1) || !scaled_axis(y, s->h, sy, t.h, ay, y0, y1)) return;
+
+    const auto width = static_cast<std::size_t>(x1 - x0);
+    columns_.resize(width);
+    column_weights_.resize(width);
+    for (int c = x0; c < x1; ++c) {
+        const auto i = static_cast<std::size_t>(c - x0);
+        columns_[i] = filtering_ ? ax.linear(c, column_weights_[i]) : ax.nearest(c);
+    }
+    const Pixel* px = s->px.data();
+    const int* cols = columns_.data();
+    const int* col_weights = column_weights_.data();
+    const auto sw = static_cast<std::size_t>(s->w);
+    blend::with_mode(blend_, [&](auto op) {
+        for (int row = y0; row < y1; ++row) {
+            Pixel* dst = &t.px[static_cast<std::size_t>(row) * t.w + x0];
+            if (!filtering_) {
+                const Pixel* src = px + static_cast<std::size_t>(ay.nearest(row)) * sw;
+                for (std::size_t i = 0; i < width; ++i) op(dst[i], src[cols[i]]);
+                continue;
+            }
+            int fy;
+            const int v = ay.linear(row, fy);
+            const Pixel* top = px + static_cast<std::size_t>(v) * sw;
+            const Pixel* bottom = v + 1 < s->h ? top + sw : top;
+            for (std::size_t i = 0; i < width; ++i) {
+                const int u = cols[i], right = u + 1 < s->w ? u + 1 : u;
+                op(dst[i], mix4(top[u], top[right], bottom[u], bottom[right],
+                                static_cast<std::uint32_t>(col_weights[i]), static_cast<std::uint32_t>(fy)));
+            }
+        }
+    });
+}
+
+void Renderer::draw_sprite_rotated(int n, int x, int y, double degrees) {
+    const Image* s = sprite(n);
+    if (!s) return;
+    double turn = std::fmod(degrees, 360.0);
+    if (std::isnan(turn)) turn = 0;
+    if (turn < 0) turn += 360;
+    if (turn == 0 || turn == 360) {
+        draw_sprite(n, x, y);
+        return;
+    }
+    double c, sn;
+    turn_of(turn, c, sn);
+
+    // The turned sprite's bounding box about the centre, clipped.
+    Image& t = target();
+    const double cx = x + s->w / 2.0, cy = y + s->h / 2.0;
+    const double ex = (std::fabs(c) * s->w + std::fabs(sn) * s->h) / 2;
+    const double ey = (std::fabs(sn) * s->w + std::fabs(c) * s->h) / 2;
+    const double left = std::max(std::floor(cx - ex), 0.0), right = std::min(std::ceil(cx + ex), double(t.w));
+    const double top = std::max(std::floor(cy - ey), 0.0), bottom = std::min(std::ceil(cy + ey), double(t.h));
+    if (left >= right || top >= bottom) return;
+    const int x0 = static_cast<int>(left), x1 = static_cast<int>(right);
+    const int y0 = static_cast<int>(top), y1 = static_cast<int>(bottom);
+
+    // Target pixel centre (px, py), taken relative to the centre, turns back
+    // clockwise onto the source position (u, v), in 16.16 fixed point.
+    const auto du = static_cast<std::int64_t>(std::llround(c * double(kOne)));
+    const auto dv = static_cast<std::int64_t>(std::llround(sn * double(kOne)));
+    const auto w = static_cast<std::uint64_t>(s->w), h = static_cast<std::uint64_t>(s->h);
+    const std::int64_t max_u = static_cast<std::int64_t>(w - 1) << 16, max_v = static_cast<std::int64_t>(h - 1) << 16;
+    const Pixel* px = s->px.data();
+    // Nearest: the pixel under (u, v). Filtering: between the four pixel
+    // centres around it, kept inside the sprite.
+    const auto nearest = [&](std::int64_t u, std::int64_t v) {
+        return px[static_cast<std::uint64_t>(v >> 16) * w + static_cast<std::uint64_t>(u >> 16)];
+    };
+    const auto filtered = [&](std::int64_t u, std::int64_t v) {
+        const std::int64_t fu = std::clamp<std::int64_t>(u - kOne / 2, 0, max_u);
+        const std::int64_t fv = std::clamp<std::int64_t>(v - kOne / 2, 0, max_v);
+        const auto lu = static_cast<std::uint64_t>(fu >> 16), lv = static_cast<std::uint64_t>(fv >> 16);
+        const std::uint64_t ru = lu + 1 < w ? lu + 1 : lu, bv = lv + 1 < h ? lv + 1 : lv;
+        return mix4(px[lv * w + lu], px[lv * w + ru], px[bv * w + lu], px[bv * w + ru],
+                    static_cast<std::uint32_t>((fu >> 8) & 0xFF), static_cast<std::uint32_t>((fv >> 8) & 0xFF));
+    };
+    const auto draw = [&](auto op, auto sample) {
+        for (int row = y0; row < y1; ++row) {
+            const double dx = x0 + 0.5 - cx, dy = row + 0.5 - cy;
+            std::int64_t u = std::llround((s->w / 2.0 + dx * c - dy * sn) * double(kOne));
+            std::int64_t v = std::llround((s->h / 2.0 + dx * sn + dy * c) * double(kOne));
+            Pixel* dst = &t.px[static_cast<std::size_t>(row) * t.w];
+            for (int col = x0; col < x1; ++col, u += du, v += dv) {
+                if (static_cast<std::uint64_t>(u >> 16) < w && static_cast<std::uint64_t>(v >> 16) < h) {
+                    op(dst[col], sample(u, v));
+                }
+            }
+        }
+    };
+    blend::with_mode(blend_, [&](auto op) {
+        if (filtering_) {
+            draw(op, filtered);
+        } else {
+            draw(op, nearest);
+        }
+    });
+}
+
+}  // namespace zolp::render

@@ -1,0 +1,270 @@
+#include "platform/runtime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+#include "platform/program_exit.h"
+
+namespace zolp {
+
+namespace {
+
+constexpr int kSoundSlots = 128;
+// Key reads without a presented frame before the runtime lets the CPU rest:
+// a screen that polls keys in a loop must not burn a core.
+constexpr int kPollsBeforeRest = 64;
+constexpr double kPollRest = 0.002;
+constexpr double kKeyWaitSlice = 0.05;
+constexpr int kCrossfadeSteps = 16;
+constexpr double kCrossfadeStep = 1.0 / 32;
+
+double clamp_or_zero(double v, double lo, double hi) {
+    if (std::isnan(v)) return 0;
+    return std::clamp(v, lo, hi);
+}
+
+render::Pixel mix(render::Pixel a, render::Pixel b, int t, int steps) {
+    auto channel = [&](int shift) {
+        const int ca = static_cast<int>((a >> shift) & 0xFFu);
+        const int cb = static_cast<int>((b >> shift) & 0xFFu);
+        return static_cast<render::Pixel>(ca + (cb - ca) * t / steps) << shift;
+    };
+    return 0xFF000000u | channel(16) | channel(8) | channel(0);
+}
+
+}  // namespace
+
+Runtime::Runtime(Backend& backend, std::uint32_t seed) : backend_(backend), random_(seed) {}
+
+void Runtime::runtime_startup(const WindowSettings& settings, const std::string& folder) {
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::current_path(folder, ec);
+        if (ec) std::fprintf(stderr, "zolp: cannot enter the program folder %s: %s\n", folder.c_str(),
+                             ec.message().c_str());
+    }
+    backend_.open_display(settings.width, settings.height, settings.fullscreen);
+    set_frame_rate(settings.frame_rate);
+}
+
+void Runtime::end_program() { throw ProgramExit{0}; }
+
+void Runtime::runtime_exit() { throw ProgramExit{0}; }
+
+void Runtime::shutdown() {
+    backend_.stop_all_sounds();
+    if (!lines_.flush())
+        std::fprintf(stderr, "zolp: could not write a changed file back; the old file was kept\n");
+}
+
+std::string Runtime::file_get_line(const std::string& path, Number line) {
+    std::string text;
+    const double t = std::trunc(static_cast<double>(line));
+    if (!(t >= 0 && t < LineStore::kLines) || !lines_.get_line(path, static_cast<int>(t), text)) {
+        set_error(kErrorLineRange);
+        return "NO_DATA";
+    }
+    return text;
+}
+
+void Runtime::file_put_line(const std::string& path, Number line, const std::string& text) {
+    const double t = std::trunc(static_cast<double>(line));
+    if (!(t >= 0 && t < LineStore::kLines) || !lines_.put_line(path, static_cast<int>(t), text))
+        set_error(kErrorLineRange);
+}
+
+int Runtime::random_int(Number n) {
+    const int top = to_int(n);
+    if (top <= 0) return 0;
+    return std::uniform_int_distribution<int>(0, top)(random_);
+}
+
+void Runtime::load_background(const std::string& path) {
+    auto picture = render::load_bmp(path);
+    has_background_ = picture.has_value();
+    if (!picture) return;
+    background_ = std::move(*picture);
+    renderer_.blit_background(background_);
+}
+
+void Runtime::crossfade_to_picture(const std::string& path) {
+    auto picture = render::load_bmp(path);
+    if (!picture) return;
+    // Fade from the frame on show to the picture drawn as it will stand on
+    // the screen, then keep the picture as the background.
+    render::Renderer target;
+    target.blit_background(*picture);
+    const render::Image& to = target.screen();
+    render::Image step(render::Renderer::kWidth, render::Renderer::kHeight);
+    for (int t = 1; t <= kCrossfadeSteps; ++t) {
+        for (std::size_t i = 0; i < step.px.size(); ++i) step.px[i] = mix(shown_.px[i], to.px[i], t, kCrossfadeSteps);
+        handle_window_and_escape();
+        backend_.show(step);
+        backend_.sleep_for(kCrossfadeStep);
+    }
+    shown_ = to;
+    background_ = std::move(*picture);
+    has_background_ = true;
+    renderer_.blit_background(background_);
+}
+
+void Runtime::set_transparent_color(Number packed) { renderer_.set_transparent_color(to_int(packed)); }
+
+void Runtime::capture_sprite(Number n, Number x, Number y, Number w, Number h) {
+    log({DrawCall::Kind::Capture, to_int(n), to_int(x), to_int(y), to_int(w), to_int(h)});
+    renderer_.capture_sprite(to_int(n), to_int(x), to_int(y), to_int(w), to_int(h));
+}
+
+void Runtime::get_sprite_size(Number n, Number& w, Number& h) const {
+    const render::Image* s = renderer_.sprite(to_int(n));
+    w = s ? static_cast<Number>(s->w) : 0;
+    h = s ? static_cast<Number>(s->h) : 0;
+}
+
+void Runtime::draw_sprite(Number n, Number x, Number y) {
+    log({DrawCall::Kind::Sprite, to_int(n), to_int(x), to_int(y)});
+    renderer_.draw_sprite(to_int(n), to_int(x), to_int(y));
+}
+
+void Runtime::draw_sprite_scaled(Number n, Number x, Number y, Number sx, Number sy) {
+    log({DrawCall::Kind::Scaled, to_int(n), to_int(x), to_int(y), 0, 0, sx, sy});
+    renderer_.draw_sprite_scaled(to_int(n), to_int(x), to_int(y), clamp_or_zero(sx, -1e6, 1e6),
+                                 clamp_or_zero(sy, -1e6, 1e6));
+}
+
+void Runtime::draw_sprite_rotated(Number n, Number x, Number y, Number degrees) {
+    log({DrawCall::Kind::Rotated, to_int(n), to_int(x), to_int(y), 0, 0, degrees, 0});
+    const double d = std::isfinite(static_cast<double>(degrees)) ? std::fmod(static_cast<double>(degrees), 360.0) : 0;
+    renderer_.draw_sprite_rotated(to_int(n), to_int(x), to_int(y), d);
+}
+
+void Runtime::clear_to_black() {
+    log({DrawCall::Kind::Clear});
+    has_background_ = false;
+    renderer_.clear_to_black();
+}
+
+void Runtime::set_blend_mode(Number mode) {
+    renderer_.set_blend_mode(std::isnan(static_cast<double>(mode)) ? 0.0 : static_cast<double>(mode));
+}
+
+void Runtime::set_sprite_filtering(Number on) { renderer_.set_filtering(to_int(on) != 0); }
+
+void Runtime::draw_line(Number x1, Number y1, Number x2, Number y2, Number packed) {
+    log({DrawCall::Kind::Line, 0, to_int(x1), to_int(y1), to_int(x2), to_int(y2), 1, 1, 0, to_int(packed)});
+    renderer_.draw_line(to_int(x1), to_int(y1), to_int(x2), to_int(y2), to_int(packed));
+}
+
+void Runtime::draw_rect(Number x, Number y, Number w, Number h, Number packed) {
+    log({DrawCall::Kind::Rect, 0, to_int(x), to_int(y), to_int(w), to_int(h), 1, 1, 0, to_int(packed)});
+    renderer_.draw_rect(to_int(x), to_int(y), to_int(w), to_int(h), to_int(packed));
+}
+
+void Runtime::set_display_mode(Number w, Number h, Number fullscreen) {
+    backend_.open_display(to_int(w), to_int(h), to_int(fullscreen) != 0);
+}
+
+void Runtime::create_offscreen(Number id, Number sprite, Number w, Number h) {
+    renderer_.create_offscreen(to_int(id), to_int(sprite), to_int(w), to_int(h));
+}
+
+void Runtime::set_draw_target(Number id) {
+    log({DrawCall::Kind::Target, to_int(id)});
+    renderer_.set_draw_target(to_int(id));
+}
+
+void Runtime::present_frame() {
+    handle_window_and_escape();
+    renderer_.set_draw_target(-1);
+    backend_.show(renderer_.screen());
+    ++frames_;
+    log({DrawCall::Kind::Present, static_cast<int>(std::min<std::uint64_t>(frames_, 0x7FFFFFFF))});
+    pace();
+    // The frame just shown stays as the picture a cross-fade starts from.
+    std::swap(shown_, renderer_.screen());
+    renderer_.set_draw_target(-1);
+    renderer_.clear_to_black();
+    renderer_.set_blend_mode(0);
+    if (has_background_) renderer_.blit_background(background_);
+    polls_since_frame_ = 0;
+}
+
+void Runtime::pace() {
+    // Due times advance by whole periods from the first frame, so the rate
+    // does not drift; a frame that is late by more than a period starts a new
+    // schedule instead of rushing the next ones.
+    const double now = backend_.seconds();
+    if (next_due_ < 0 || now - next_due_ > frame_period_) next_due_ = now;
+    next_due_ += frame_period_;
+    if (next_due_ > now) backend_.sleep_for(next_due_ - now);
+}
+
+void Runtime::set_frame_rate(Number fps) {
+    const int rate = to_int(fps);
+    if (rate <= 0) return;
+    frame_period_ = 1.0 / rate;
+}
+
+void Runtime::load_sound(const std::string& path, Number slot, Number voices) {
+    const int s = to_int(slot);
+    if (s < 0 || s >= kSoundSlots) return;
+    backend_.load_sound(s, path, std::max(1, to_int(voices)));
+}
+
+Number Runtime::play_sound(Number slot, Number pan, Number volume) {
+    const int s = to_int(slot);
+    if (s < 0 || s >= kSoundSlots) return 0;
+    const double p = clamp_or_zero(pan, -1, 1);
+    const double v = clamp_or_zero(volume, 0, 1);
+    log({DrawCall::Kind::Sound, s, 0, 0, 0, 0, p, v});
+    backend_.play_sound(s, p, v);
+    return 1;
+}
+
+void Runtime::stop_all_sounds() { backend_.stop_all_sounds(); }
+
+int Runtime::key_state(Number code) {
+    const int c = ((to_int(code) % 256) + 256) % 256;
+    if (++polls_since_frame_ > kPollsBeforeRest) {
+        backend_.wait_input(kPollRest, WaitReason::Poll);
+        polls_since_frame_ = 0;
+    }
+    refresh_input();
+    return keys_[static_cast<std::size_t>(c)];
+}
+
+int Runtime::wait_key() {
+    refresh_input();
+    typed_.clear();  // only a press that comes after the call counts
+    for (;;) {
+        backend_.wait_input(kKeyWaitSlice, WaitReason::Key);
+        handle_window_and_escape();
+        if (!typed_.empty()) {
+            const int code = typed_.front();
+            typed_.clear();
+            polls_since_frame_ = 0;
+            return code;
+        }
+    }
+}
+
+void Runtime::refresh_input() {
+    if (backend_.pump_input(keys_, typed_) == InputEvent::Quit) end_program();
+}
+
+void Runtime::handle_window_and_escape() {
+    refresh_input();
+    if (escape_quits_ && keys_[kEscapeCode]) end_program();
+}
+
+void Runtime::log(DrawCall call) {
+    if (!log_) return;
+    call.blend = renderer_.blend_mode();
+    log_->push_back(call);
+}
+
+}  // namespace zolp

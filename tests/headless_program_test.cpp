@@ -1,0 +1,54 @@
+// zolp-headless as a program: a key script drives it, frames are written.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int run(const std::string& args) {
+    const std::string command = std::string(ZOLP_HEADLESS) + " " + args + " 2>/dev/null";
+    return std::system(command.c_str());
+}
+
+struct HeadlessProgram : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("zolp_headless_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return (dir / name).string();
+    }
+};
+
+TEST_F(HeadlessProgram, RunsAKeyScriptAndWritesTheChosenFrames) {
+    const auto script = write("keys.txt", "hold 4 28\npress 28\n");
+    ASSERT_EQ(run("--script " + script + " --capture 1,3 --capture-dir " + dir.string() + " --log " +
+                  (dir / "log.txt").string()),
+              0);
+    for (const char* frame : {"frame-1.png", "frame-3.png"}) {
+        std::ifstream png(dir / frame, std::ios::binary);
+        char signature[8] = {};
+        png.read(signature, 8);
+        EXPECT_EQ(std::string(signature + 1, 3), "PNG") << frame;
+    }
+    EXPECT_FALSE(fs::exists(dir / "frame-2.png"));
+    std::ifstream log(dir / "log.txt");
+    std::string first;
+    std::getline(log, first);
+    EXPECT_EQ(first, "clear");
+}
+
+TEST_F(HeadlessProgram, RefusesABadScriptOrOption) {
+    EXPECT_NE(run("--script " + write("bad.txt", "hold banana 1\n")), 0);
+    EXPECT_NE(run("--script " + (dir / "missing.txt").string()), 0);
+    EXPECT_NE(run("--capture x"), 0);
+    EXPECT_NE(run("--unknown 1"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+#include "platform/line_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zolp {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LineStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() /
+               ("zolp-lines-" + std::to_string(getpid()) + "-" + info->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    static void write(const std::string& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+    static std::string read(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+    std::string get(const std::string& file, int line) {
+        std::string out;
+        store_.get_line(file, line, out);
+        return out;
+    }
+    std::vector<std::string> folder_entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename());
+        return names;
+    }
+
+    fs::path dir_;
+    LineStore store_;
+};
+
+TEST_F(LineStoreTest, MissingFileAnswersNoFileOnceThenNoData) {
+    const std::string missing = path("missing.txt");
+    EXPECT_EQ(get(missing, 7), "NO_FILE");
+    EXPECT_EQ(get(missing, 7), "NO_DATA");
+    EXPECT_EQ(get(missing, 0), "NO_DATA");
+
+    // Switching away and back is a fresh switch to a missing file.
+    write(path("other.txt"), "x\n");
+    EXPECT_EQ(get(path("other.txt"), 0), "x");
+    EXPECT_EQ(get(missing, 0), "NO_FILE");
+
+    EXPECT_TRUE(store_.flush());
+    EXPECT_FALSE(fs::exists(missing));  // reading never creates a file
+}
+
+TEST_F(LineStoreTest, LinesOutsideTheStoreAreRefused) {
+    const std::string file = path("a.txt");
+    write(file, "zero\n");
+    for (int line : {-1, 256, 1000, INT_MIN, INT_MAX}) {
+        std::string out = "unchanged";
+        EXPECT_FALSE(store_.get_line(file, line, out)) << line;
+        EXPECT_EQ(out, "NO_DATA") << line;
+        EXPECT_FALSE(store_.put_line(file, line, "text")) << line;
+    }
+    EXPECT_TRUE(store_.flush());
+    EXPECT_EQ(read(file), "zero\n");
+}
+
+TEST_F(LineStoreTest, ReadingSplitsLinesAndDropsTrailingControlBytes) {
+    const std::string file = path("a.txt");
+    write(file, "first\r\nsecond\n\nfourth \t\x01\r\n  lead\x7f\n\xe9t\xe9\x1f");
+    const char* expected[] = {"first", "second", "NO_DATA", "fourth ", "  lead\x7f", "\xe9t\xe9",
+                              "NO_DATA"};
+    for (int line = 0; line < 7; ++line) EXPECT_EQ(get(file, line), expected[line]) << line;
+    EXPECT_EQ(get(file, 255), "NO_DATA");
+}
+
+TEST_F(LineStoreTest, SamePathReadsFromTheCache) {
+    const std::string a = path("a.txt");
+    write(a, "one\n");
+    write(path("b.txt"), "bee\n");
+    EXPECT_EQ(get(a, 0), "one");
+    write(a, "changed\n");
+    EXPECT_EQ(get(a, 0), "one");
+    EXPECT_EQ(get(path("b.txt"), 0), "bee");
+    EXPECT_EQ(get(a, 0), "changed");
+}
+
+TEST_F(LineStoreTest, SwitchingWritesTheChangedFileBackWithCrLf) {
+    const std::string a = path("a.txt");
+    write(a, "one\ntwo\n");
+    EXPECT_TRUE(store_.put_line(a, 3, "four"));
+    EXPECT_TRUE(store_.put_line(a, 0, "o\r\nn\re\n"));
+    EXPECT_EQ(get(a, 0), "one");
+    EXPECT_EQ(read(a), "one\ntwo\n");  // nothing written before the switch
+
+    write(path("b.txt"), "");
+    EXPECT_EQ(get(path("b.txt"), 0), "NO_DATA");
+    EXPECT_EQ(read(a), "one\r\ntwo\r\n\r\nfour\r\n");
+}
+
+TEST_F(LineStoreTest, OnlyChangedFilesAreWritten) {
+    const std::string a = path("a.txt");
+    const std::string original = "one\ntwo \x01\n";
+    write(a, original);
+    const auto old_time = fs::last_write_time(a) - std::chrono::hours(24);
+    fs::last_write_time(a, old_time);
+
+    EXPECT_EQ(get(a, 1), "two ");
+    EXPECT_TRUE(store_.flush());
+    EXPECT_EQ(get(path("b.txt"), 0), "NO_FILE");
+    EXPECT_EQ(read(a), original);
+    EXPECT_EQ(fs::last_write_time(a), old_time);
+
+    // After a successful flush the cache is clean: switching away does not
+    // write the file a second time.
+    EXPECT_TRUE(store_.put_line(a, 1, "2"));
+    EXPECT_TRUE(store_.flush());
+    EXPECT_EQ(read(a), "one\r\n2\r\n");
+    fs::last_write_time(a, old_time);
+    EXPECT_TRUE(store_.flush());
+    EXPECT_EQ(get(path("b.txt"), 0), "NO_FILE");
+    EXPECT_EQ(fs::last_write_time(a), old_time);
+}
+
+TEST_F(LineStoreTest, PutOnMissingFileCreatesItAtFlush) {
+    const std::string file = path("new.txt");
+    EXPECT_TRUE(store_.put_line(file, 2, "x"));
+    EXPECT_EQ(get(file, 2), "x");  // a put line is read back, not "NO_FILE"
+    EXPECT_EQ(get(file, 0), "NO_DATA");
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(store_.flush());
+    EXPECT_EQ(read(file), "\r\n\r\nx\r\n");
+    EXPECT_EQ(folder_entries(), std::vector<std::string>{"new.txt"});
+}
+
+TEST_F(LineStoreTest, PathThatCannotBeReadIsNeverOverwritten) {
+    const std::string folder = path("folder.txt");
+    fs::create_directory(folder);
+    const std::string plain = path("plain");
+    write(plain, "file\n");
+    const std::string under_file = plain + "/child.txt";
+
+    for (const std::string& file : {folder, under_file}) {
+        EXPECT_EQ(get(file, 0), "NO_FILE") << file;
+        EXPECT_TRUE(store_.put_line(file, 0, "kept in memory")) << file;
+        EXPECT_EQ(get(file, 0), "kept in memory") << file;
+        EXPECT_FALSE(store_.flush()) << file;
+    }
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_EQ(read(plain), "file\n");
+    EXPECT_EQ(folder_entries().size(), 2u);
+}
+
+// Makes every write to a file fail beyond `bytes` while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*old_handler_)(int);
+};
+
+TEST_F(LineStoreTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
+    const std::string file = path("a.txt");
+    write(file, "keep\r\nthis\r\n");
+    EXPECT_TRUE(store_.put_line(file, 1, std::string(5000, 'z')));
+    {
+        FileSizeLimit limit(1000);
+        EXPECT_FALSE(store_.flush());
+    }
+    EXPECT_EQ(read(file), "keep\r\nthis\r\n");
+    EXPECT_EQ(folder_entries(), std::vector<std::string>{"a.txt"});
+
+    // The change is still held and written once writing works again.
+    EXPECT_TRUE(store_.flush());
+    EXPECT_EQ(read(file), "keep\r\n" + std::string(5000, 'z') + "\r\n");
+}
+
+TEST_F(LineStoreTest, LongFilesAndLongLinesAreKeptWhole) {
+    const std::string file = path("long.txt");
+    std::vector<std::string> lines;
+    std::string content;
+    for (int i = 0; i < 300; ++i) {
+        lines.push_back(std::string(5000, static_cast<char>('a' + i % 26)) + std::to_string(i));
+        content += lines.back() + "\n";
+    }
+    write(file, content);
+
+    EXPECT_EQ(get(file, 255), lines[255]);
+    EXPECT_EQ(get(file, 256), "NO_DATA");
+    lines[10] = "short";
+    EXPECT_TRUE(store_.put_line(file, 10, lines[10]));
+    EXPECT_TRUE(store_.flush());
+
+    std::string expected;
+    for (const std::string& line : lines) expected += line + "\r\n";
+    EXPECT_EQ(read(file), expected);
+}
+
+}  // namespace
+}  // namespace zolp
