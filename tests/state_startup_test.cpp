@@ -1,0 +1,210 @@
+// The whole start-up: defaults, both configuration files and the player file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "state/player_data.h"
+#include "state/startup_settings.h"
+#include "state_test_game.h"
+
+namespace zolp {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Runs the start-up in `folder` on a fresh game.
+class StartUp {
+public:
+    explicit StartUp(const test::fs::path& folder) : in_(folder) { Impostazioni(game_.g); }
+    State& s() { return game_.g.s; }
+    test::TestGame& game() { return game_; }
+
+private:
+    test::InFolder in_;
+    test::TestGame game_;
+};
+
+TEST(Impostazioni, ReadsBothConfigurationFilesInOrder) {
+    StartUp run(test::state_data("startup"));
+    State& s = run.s();
+
+    EXPECT_EQ(s.nome_Str, "ZED");
+    EXPECT_EQ(s.pezzi_Str('#' - 35), "####001N-");
+    EXPECT_EQ(s.pezzi_Str('$' - 35), "$$$$002O-");
+    EXPECT_EQ(s.pezzi_Str(';' - 35), ";<=>003C7");
+    EXPECT_EQ(s.pezzi_Str('%' - 35), "%%%%004PP");
+    EXPECT_EQ(s.spr, 5);
+    EXPECT_EQ(s.chvuoto, 0);
+    EXPECT_EQ(s.chuovo, 1);
+    EXPECT_EQ(s.chuovo2, 2) << "the second file names the last piece of the first";
+    EXPECT_EQ(s.ttmenu, 11);
+    EXPECT_EQ(s.menu_Str(0, 0), "Gioca");
+    EXPECT_EQ(s.menu_Str(0, 1), "Play");
+    EXPECT_EQ(s.testi_Str(14, 1), "on");
+    EXPECT_EQ(s.rotaz_Str, "05830583");
+    EXPECT_EQ(s.pressioni(0), 200);
+    EXPECT_EQ(s.pressioni(9), 28);
+    EXPECT_TRUE(run.game().backend.sound_loaded(2));
+    EXPECT_EQ(s.lfps, 30);
+    EXPECT_EQ(s.mapset_Str, "sch2");
+    EXPECT_EQ(s.mapmax, 20);
+    EXPECT_EQ(s.coloresfondo, 16 + 16 * 256 + 48 * 65536);
+
+    EXPECT_EQ(s.fix069, 0) << "line 0 is never read";
+    EXPECT_EQ(s.zoom, 1) << "nothing after the end entry is read";
+}
+
+TEST(Impostazioni, ThePlayerFileDecidesTheOptionsAndTurboTheKeyPeriod) {
+    // The configuration switches sounds, walls, glass and turbo off; the
+    // player file holds them on (inverted), turbo on and Italian.
+    StartUp run(test::state_data("startup"));
+    State& s = run.s();
+    EXPECT_EQ(s.suoni, 1);
+    EXPECT_EQ(s.mostramuri, 1);
+    EXPECT_EQ(s.vetri, 1);
+    EXPECT_EQ(s.turbo, 1);
+    EXPECT_EQ(s.lingua, 0);
+    EXPECT_EQ(s.ogni, 2);
+    EXPECT_EQ(s.volumemax, 1) << "no positional sound";
+    EXPECT_EQ(s.volumebase, 1);
+}
+
+TEST(Impostazioni, EndsWithABlackBackBufferAndNoInfoText) {
+    StartUp run(test::state_data("startup"));
+    EXPECT_EQ(run.s().info_Str, "");
+    const render::Image& screen = run.game().rt.renderer().screen();
+    EXPECT_EQ(screen.at(1, 1), 0xFF000000u) << "the last sheet no longer shows";
+}
+
+TEST(Impostazioni, WithoutAnyFileKeepsTheDefaults) {
+    test::TempFolder folder;
+    StartUp run(folder.path());
+    State& s = run.s();
+    EXPECT_EQ(s.nome_Str, "NO_");
+    EXPECT_EQ(s.suoni, 1);
+    EXPECT_EQ(s.mostramuri, 1);
+    EXPECT_EQ(s.vetri, 1);
+    EXPECT_EQ(s.turbo, 0);
+    EXPECT_EQ(s.lingua, 1);
+    EXPECT_EQ(s.ogni, 4);
+    EXPECT_EQ(s.volumemax, static_cast<Number>(1.5));
+    EXPECT_EQ(s.volumebase, static_cast<Number>(1.5));
+    EXPECT_EQ(s.lfps, 0);
+    EXPECT_EQ(s.ttmenu, -1);
+    EXPECT_EQ(s.mapset_Str, "sch1");
+    EXPECT_EQ(s.spr, 1);
+    EXPECT_EQ(s.sx, 20);
+
+    GiocatoreDATI(run.game().g);
+    EXPECT_EQ(s.map2, 143) << "both progress lines read as N";
+}
+
+TEST(Impostazioni, AnEndEntryStopsOnlyItsOwnFile) {
+    test::TempFolder folder({
+        {"Media/Zolp-dat1.txt", {"header", "=FINE!", "=SETTA LFPS 30"}},
+        {"Media/Zolp-dat2.txt", {"header", "=SETTA ZOOM 03", "=fine!", "=SETTA MAPP 01"}},
+    });
+    StartUp run(folder.path());
+    EXPECT_EQ(run.s().lfps, 0);
+    EXPECT_EQ(run.s().zoom, 3);
+    EXPECT_EQ(run.s().mappafissa, 0);
+}
+
+TEST(Impostazioni, ReadsNoLineAfter255) {
+    Lines lines(255, "comment");
+    lines.push_back("=SETTA ZOOM 03");  // line 255
+    lines.push_back("=SETTA LFPS 30");  // line 256
+    test::TempFolder folder({{"Media/Zolp-dat2.txt", lines}});
+    StartUp run(folder.path());
+    EXPECT_EQ(run.s().zoom, 3);
+    EXPECT_EQ(run.s().lfps, 0);
+}
+
+TEST(Impostazioni, DerivesTheVolumeFromPositionalSound) {
+    struct Case {
+        Lines configuration;
+        Number volume;
+    };
+    const Case cases[] = {
+        {{"header"}, static_cast<Number>(1.5)},
+        {{"header", "=SETTA STER 01"}, static_cast<Number>(1.5)},
+        {{"header", "=SETTA STER 00"}, 1},
+        {{"header", "=SETTA STER 02"}, 0},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder folder({{"Media/Zolp-dat1.txt", c.configuration}});
+        StartUp run(folder.path());
+        EXPECT_EQ(run.s().volumemax, c.volume) << c.configuration.back();
+        EXPECT_EQ(run.s().volumebase, c.volume) << c.configuration.back();
+    }
+}
+
+TEST(PlayerFile, TakesTheFirstThreeCharactersOfTheNameLine) {
+    const std::pair<Lines, const char*> cases[] = {
+        {{"AB"}, "PL1"},   {{"ABCDE"}, "ABC"}, {{"A B"}, "A B"},
+        {{"GOR"}, "GOR"},  {{""}, "NO_"},      {{}, "NO_"},  // the last: an empty file
+    };
+    for (const auto& [lines, name] : cases) {
+        test::TempFolder folder({{"Media/Zolp-gioc.txt", lines}});
+        StartUp run(folder.path());
+        EXPECT_EQ(run.s().nome_Str, name) << (lines.empty() ? "(empty file)" : lines[0]);
+    }
+}
+
+TEST(PlayerFile, OptionsOverrideTheConfigurationAndMissingLinesMeanTheDefaults) {
+    struct Case {
+        Lines player;
+        Number suoni, mostramuri, vetri, turbo, lingua, ogni;
+    };
+    const Case cases[] = {
+        {{"PLA", "A", "A", "0", "0", "0", "0", "0"}, 1, 1, 1, 0, 1, 4},
+        {{"PLA", "A", "A", "1", "1", "1", "1", "1"}, 0, 0, 0, 1, 0, 2},
+        {{"PLA"}, 1, 1, 1, 0, 1, 4},
+        {{"PLA", "A", "A", "2", "x", "-1", "2", "3"}, 1, 1, 2, 2, 2, 4},
+    };
+    // The configuration says the opposite of the defaults every time.
+    const Lines configuration = {"header", "=SETTA AUDI 00", "=SETTA MURI 00",
+                                 "=SETTA VETR NO", "=SETTA TURB 01"};
+    for (const Case& c : cases) {
+        test::TempFolder folder(
+            {{"Media/Zolp-gioc.txt", c.player}, {"Media/Zolp-dat1.txt", configuration}});
+        StartUp run(folder.path());
+        const State& s = run.s();
+        const std::string label = c.player.size() > 3 ? c.player[3] : "(no options)";
+        EXPECT_EQ(s.suoni, c.suoni) << label;
+        EXPECT_EQ(s.mostramuri, c.mostramuri) << label;
+        EXPECT_EQ(s.vetri, c.vetri) << label;
+        EXPECT_EQ(s.turbo, c.turbo) << label;
+        EXPECT_EQ(s.lingua, c.lingua) << label;
+        EXPECT_EQ(s.ogni, c.ogni) << label;
+    }
+}
+
+TEST(GiocatoreDATI, ReadsTheProgressFromTwoLetters) {
+    struct Case {
+        Lines player;
+        Number ma1, ma2, map2;
+    };
+    const Case cases[] = {
+        {{"PLA", "B", "D"}, 10, 3, 13},
+        {{"PLA", "J", "J"}, 90, 9, 99},
+        {{"PLA", "AX", "C?"}, 0, 2, 2},
+        {{"PLA", "a", "A"}, 320, 0, 320},
+        {{"PLA"}, 130, 13, 143},
+        {{}, 130, 13, 143},  // an empty file
+    };
+    for (const Case& c : cases) {
+        test::TempFolder folder({{"Media/Zolp-gioc.txt", c.player}});
+        StartUp run(folder.path());
+        GiocatoreDATI(run.game().g);
+        const State& s = run.s();
+        const std::string label = c.player.size() > 1 ? c.player[1] : "(no progress)";
+        EXPECT_EQ(s.ma1, c.ma1) << label;
+        EXPECT_EQ(s.ma2, c.ma2) << label;
+        EXPECT_EQ(s.map2, c.map2) << label;
+    }
+}
+
+}  // namespace
+}  // namespace zolp
