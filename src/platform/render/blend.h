@@ -8,7 +8,9 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/render/image.h"
 
@@ -17,12 +19,14 @@ namespace zolp::render::blend {
 // 0..255 alpha as a 0..256 weight.
 constexpr std::uint32_t weight_of(std::uint32_t alpha) { return alpha + (alpha >> 7); }
 
-// d + (s - d) * k / 256 on every channel; s counts as fully opaque.
+// d + (s - d) * k / 256 on every channel; s counts as fully opaque. The
+// lane differences may borrow from the lane above; the masks drop exactly
+// what the borrow spoils.
 inline Pixel lerp(Pixel d, Pixel s, std::uint32_t k) {
     s |= 0xFF000000u;
-    const std::uint32_t j = 256 - k;
-    const std::uint32_t rb = (((s & 0x00FF00FFu) * k + (d & 0x00FF00FFu) * j) >> 8) & 0x00FF00FFu;
-    const std::uint32_t ag = (((s >> 8) & 0x00FF00FFu) * k + ((d >> 8) & 0x00FF00FFu) * j) & 0xFF00FF00u;
+    const std::uint32_t d_rb = d & 0x00FF00FFu, d_ag = (d >> 8) & 0x00FF00FFu;
+    const std::uint32_t rb = ((((s & 0x00FF00FFu) - d_rb) * k >> 8) + d_rb) & 0x00FF00FFu;
+    const std::uint32_t ag = ((((s >> 8) & 0x00FF00FFu) - d_ag) * k + (d_ag << 8)) & 0xFF00FF00u;
     return rb | ag;
 }
 
@@ -41,6 +45,9 @@ inline Pixel add(Pixel d, Pixel s, std::uint32_t k) {
     return rb | (ag << 8);
 }
 
+// Each blender draws one pixel of any alpha (alpha 0 is never drawn), and a
+// run of fully opaque pixels without looking at their alpha.
+
 // Copy; a partly transparent source pixel (from filtering) is mixed in.
 struct Opaque {
     void operator()(Pixel& d, Pixel s) const {
@@ -51,6 +58,7 @@ struct Opaque {
             d = lerp(d, s, weight_of(a));
         }
     }
+    void solid(Pixel* d, const Pixel* s, std::size_t n) const { std::memcpy(d, s, n * sizeof(Pixel)); }
 };
 
 // d + (s - d) * alpha * source alpha.
@@ -64,6 +72,9 @@ struct Translucent {
             d = lerp(d, s, (k * weight_of(a)) >> 8);
         }
     }
+    void solid(Pixel* d, const Pixel* s, std::size_t n) const {
+        for (std::size_t i = 0; i < n; ++i) d[i] = lerp(d[i], s[i], k);
+    }
 };
 
 // min(255, d + s * strength * source alpha).
@@ -76,6 +87,9 @@ struct Additive {
         } else if (a != 0) {
             d = add(d, s, (k * weight_of(a)) >> 8);
         }
+    }
+    void solid(Pixel* d, const Pixel* s, std::size_t n) const {
+        for (std::size_t i = 0; i < n; ++i) d[i] = add(d[i], s[i], k);
     }
 };
 

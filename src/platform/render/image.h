@@ -29,9 +29,12 @@ constexpr Pixel pixel_from_packed(int packed) {
     return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
 }
 
-// Uncompressed BMP of 1, 4, 8, 24 or 32 bits, bottom-up or top-down; every
-// pixel comes back opaque. Nothing on a missing, short or malformed file.
+// Uncompressed BMP of 1, 4, 8, 24 or 32 bits (32 also with bit-field
+// masks), bottom-up or top-down, at most 8192 pixels a side; every pixel
+// comes back opaque. Nothing on a missing, short or malformed file.
 std::optional<Image> load_bmp(const std::string& path);
+// The writers replace the file whole or leave it as it was (they write a
+// temporary file beside it, then rename it); false on failure.
 // Writes a 24-bit BMP (the tools make the game's sheets with it).
 bool save_bmp(const std::string& path, const Image& img);
 // Writes an RGB PNG (stored, uncompressed deflate): frame captures.

@@ -65,22 +65,21 @@ bool cut_to_far_square(std::int64_t& x1, std::int64_t& y1, std::int64_t& x2, std
     return true;
 }
 
-// Bresenham walk from (a1, b1) to (a2, b2) along the major axis a, both ends
-// included: at step i the minor coordinate is b1 + i * db / da rounded half
-// up. Only the steps whose a lies in [0, a_end) are visited; plot(a, b) gets
-// them and tests b itself.
+// Bresenham walk between (a1, b1) and (a2, b2) along the major axis a, both
+// ends included. It always runs from the lower a, where the minor coordinate
+// at step i is b1 + i * db / da rounded half up, so a line covers the same
+// pixels whichever end it is given from. Only the steps whose a lies in
+// [0, a_end) are visited; plot(a, b) gets them and tests b itself.
 template <class Plot>
 void walk_line(std::int64_t a1, std::int64_t b1, std::int64_t a2, std::int64_t b2, std::int64_t a_end, Plot&& plot) {
-    const std::int64_t da = std::llabs(a2 - a1), db = std::llabs(b2 - b1);
-    const std::int64_t sa = a2 >= a1 ? 1 : -1, sb = b2 >= b1 ? 1 : -1;
-    std::int64_t first, last;
-    if (sa > 0) {
-        first = std::max<std::int64_t>(0, -a1);
-        last = std::min(da, a_end - 1 - a1);
-    } else {
-        first = std::max<std::int64_t>(0, a1 - (a_end - 1));
-        last = std::min(da, a1);
+    if (a2 < a1) {
+        std::swap(a1, a2);
+        std::swap(b1, b2);
     }
+    const std::int64_t da = a2 - a1, db = std::llabs(b2 - b1);
+    const std::int64_t sb = b2 >= b1 ? 1 : -1;
+    const std::int64_t first = std::max<std::int64_t>(0, -a1);
+    const std::int64_t last = std::min(da, a_end - 1 - a1);
     if (first > last) return;
     if (da == 0) {
         plot(a1, b1);
@@ -90,7 +89,7 @@ void walk_line(std::int64_t a1, std::int64_t b1, std::int64_t a2, std::int64_t b
     const std::int64_t start = 2 * first * db + da;
     std::int64_t k = start / twice_da, rest = start % twice_da;
     for (std::int64_t i = first; i <= last; ++i) {
-        plot(a1 + sa * i, b1 + sb * k);
+        plot(a1 + i, b1 + sb * k);
         rest += 2 * db;
         if (rest >= twice_da) {
             rest -= twice_da;
@@ -107,27 +106,29 @@ void Renderer::set_blend_mode(double mode) { blend_ = std::isnan(mode) ? 0 : mod
 
 Image& Renderer::target() { return target_id_ >= 0 ? surfaces_[target_id_].picture : screen_; }
 
-Image* Renderer::slot(int n) {
+Image* Renderer::picture_to_change(int n) {
     if (n < 0 || n >= kMaxSprites) return nullptr;
     if (static_cast<std::size_t>(n) >= sprites_.size()) sprites_.resize(static_cast<std::size_t>(n) + 1);
-    return &sprites_[n];
+    Slot& s = sprites_[n];
+    s.spans_ready = false;
+    return &s.picture;
 }
 
 void Renderer::set_sprite(int n, Image img) {
-    Image* s = slot(n);
+    Image* s = picture_to_change(n);
     if (!s) return;
     *s = well_formed(img) ? std::move(img) : Image{};
 }
 
 const Image* Renderer::sprite(int n) const {
     if (n < 0 || static_cast<std::size_t>(n) >= sprites_.size()) return nullptr;
-    const Image& s = sprites_[n];
+    const Image& s = sprites_[n].picture;
     return s.px.empty() ? nullptr : &s;
 }
 
 void Renderer::capture_sprite(int n, int x, int y, int w, int h) {
     if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide) return;
-    Image* s = slot(n);
+    Image* s = picture_to_change(n);
     if (!s) return;
     if (s->w != w || s->h != h) *s = Image(w, h);
     const Image& from = target();
@@ -213,7 +214,7 @@ void Renderer::blit_background(const Image& img) {
 
 void Renderer::create_offscreen(int id, int sprite, int w, int h) {
     if (id < 0 || id >= kMaxSurfaces || w <= 0 || h <= 0) return;
-    Image* picture = slot(sprite);
+    Image* picture = picture_to_change(sprite);
     if (!picture) return;
     w = std::min(w, kMaxPictureSide);
     h = std::min(h, kMaxPictureSide);
@@ -224,7 +225,7 @@ void Renderer::create_offscreen(int id, int sprite, int w, int h) {
 void Renderer::store_active_surface() {
     if (target_id_ < 0) return;
     const Surface& s = surfaces_[target_id_];
-    if (Image* picture = slot(s.sprite)) *picture = s.picture;
+    if (Image* picture = picture_to_change(s.sprite)) *picture = s.picture;
 }
 
 void Renderer::set_draw_target(int id) {

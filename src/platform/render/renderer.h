@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/image.h"
+#include "platform/render/sprite_spans.h"
 
 namespace zolp::render {
 
@@ -69,9 +70,17 @@ private:
         int sprite = 0;
         Image picture;
     };
+    // A sprite's picture and, once it has been drawn at natural size, its
+    // runs of drawn pixels (made again after every change of the picture).
+    struct Slot {
+        Image picture;
+        SpriteSpans spans;
+        bool spans_ready = false;
+    };
     Image& target();
-    // Sprite slot n, made on first use; nullptr for numbers out of range.
-    Image* slot(int n);
+    // The picture of sprite n for changing it, the slot made on first use;
+    // nullptr for numbers out of range.
+    Image* picture_to_change(int n);
     // Copies the surface being drawn into, if any, to its sprite.
     void store_active_surface();
     // The colour of a line or rectangle as it is stored on the target, and
@@ -79,7 +88,7 @@ private:
     bool shape_pixel(int packed, Pixel& out);
 
     Image screen_;
-    std::vector<Image> sprites_;  // grows to the highest number used
+    std::vector<Slot> sprites_;  // grows to the highest number used
     std::vector<Surface> surfaces_;
     // Per target column: the source column (and its weight when filtering)
     // of the scaled sprite being drawn. Kept to spare an allocation per call.

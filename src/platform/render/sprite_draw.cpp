@@ -108,22 +108,57 @@ void turn_of(double degrees, double& c, double& s) {
 }
 
 constexpr std::int64_t kOne = 65536;  // 16.16 fixed point
+constexpr double kOneF = kOne;
+
+// Rounds a / b down, b > 0.
+std::int64_t floor_div(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// Narrows the steps [lo, hi] to those i with 0 <= start + i * step < end.
+void keep_inside(std::int64_t start, std::int64_t step, std::int64_t end, std::int64_t& lo, std::int64_t& hi) {
+    if (step == 0) {
+        if (start < 0 || start >= end) hi = lo - 1;
+    } else if (step > 0) {
+        lo = std::max(lo, -floor_div(start, step));
+        hi = std::min(hi, floor_div(end - 1 - start, step));
+    } else {
+        lo = std::max(lo, -floor_div(end - 1 - start, -step));
+        hi = std::min(hi, floor_div(start, -step));
+    }
+}
 
 }  // namespace
 
 void Renderer::draw_sprite(int n, int x, int y) {
-    const Image* s = sprite(n);
-    if (!s) return;
+    if (!sprite(n)) return;
+    Slot& slot = sprites_[n];
+    const Image& s = slot.picture;
     Image& t = target();
-    const std::int64_t x0 = std::max<std::int64_t>(x, 0), x1 = std::min<std::int64_t>(std::int64_t{x} + s->w, t.w);
-    const std::int64_t y0 = std::max<std::int64_t>(y, 0), y1 = std::min<std::int64_t>(std::int64_t{y} + s->h, t.h);
+    const std::int64_t x0 = std::max<std::int64_t>(x, 0), x1 = std::min<std::int64_t>(std::int64_t{x} + s.w, t.w);
+    const std::int64_t y0 = std::max<std::int64_t>(y, 0), y1 = std::min<std::int64_t>(std::int64_t{y} + s.h, t.h);
     if (x0 >= x1 || y0 >= y1) return;
-    const std::int64_t width = x1 - x0;
+    if (!slot.spans_ready) {
+        slot.spans.build(s);
+        slot.spans_ready = true;
+    }
+    // Visible source columns [first, end).
+    const auto first = static_cast<int>(x0 - x), end = static_cast<int>(x1 - x);
+    const SpriteSpans& runs = slot.spans;
     blend::with_mode(blend_, [&](auto op) {
         for (std::int64_t row = y0; row < y1; ++row) {
-            const Pixel* src = &s->px[static_cast<std::size_t>(row - y) * s->w + static_cast<std::size_t>(x0 - x)];
+            const auto v = static_cast<std::size_t>(row - y);
+            const Pixel* src = &s.px[v * s.w];
             Pixel* dst = &t.px[static_cast<std::size_t>(row) * t.w + static_cast<std::size_t>(x0)];
-            for (std::int64_t i = 0; i < width; ++i) op(dst[i], src[i]);
+            for (std::uint32_t i = runs.row_first[v]; i < runs.row_first[v + 1]; ++i) {
+                const SpriteSpans::Span& span = runs.spans[i];
+                const int a = std::max(span.begin, first), b = std::min(span.end, end);
+                if (a >= b) continue;
+                Pixel* d = dst + (a - first);
+                if (span.solid) {
+                    op.solid(d, src + a, static_cast<std::size_t>(b - a));
+                } else {
+                    for (int u = a; u < b; ++u) op(d[u - a], src[u]);
+                }
+            }
         }
     });
 }
@@ -192,16 +227,16 @@ void Renderer::draw_sprite_rotated(int n, int x, int y, double degrees) {
     const double cx = x + s->w / 2.0, cy = y + s->h / 2.0;
     const double ex = (std::fabs(c) * s->w + std::fabs(sn) * s->h) / 2;
     const double ey = (std::fabs(sn) * s->w + std::fabs(c) * s->h) / 2;
-    const double left = std::max(std::floor(cx - ex), 0.0), right = std::min(std::ceil(cx + ex), double(t.w));
-    const double top = std::max(std::floor(cy - ey), 0.0), bottom = std::min(std::ceil(cy + ey), double(t.h));
+    const double left = std::max(std::floor(cx - ex), 0.0), right = std::min(std::ceil(cx + ex), static_cast<double>(t.w));
+    const double top = std::max(std::floor(cy - ey), 0.0), bottom = std::min(std::ceil(cy + ey), static_cast<double>(t.h));
     if (left >= right || top >= bottom) return;
     const int x0 = static_cast<int>(left), x1 = static_cast<int>(right);
     const int y0 = static_cast<int>(top), y1 = static_cast<int>(bottom);
 
     // Target pixel centre (px, py), taken relative to the centre, turns back
     // clockwise onto the source position (u, v), in 16.16 fixed point.
-    const auto du = static_cast<std::int64_t>(std::llround(c * double(kOne)));
-    const auto dv = static_cast<std::int64_t>(std::llround(sn * double(kOne)));
+    const auto du = static_cast<std::int64_t>(std::llround(c * kOneF));
+    const auto dv = static_cast<std::int64_t>(std::llround(sn * kOneF));
     const auto w = static_cast<std::uint64_t>(s->w), h = static_cast<std::uint64_t>(s->h);
     const std::int64_t max_u = static_cast<std::int64_t>(w - 1) << 16, max_v = static_cast<std::int64_t>(h - 1) << 16;
     const Pixel* px = s->px.data();
@@ -221,14 +256,15 @@ void Renderer::draw_sprite_rotated(int n, int x, int y, double degrees) {
     const auto draw = [&](auto op, auto sample) {
         for (int row = y0; row < y1; ++row) {
             const double dx = x0 + 0.5 - cx, dy = row + 0.5 - cy;
-            std::int64_t u = std::llround((s->w / 2.0 + dx * c - dy * sn) * double(kOne));
-            std::int64_t v = std::llround((s->h / 2.0 + dx * sn + dy * c) * double(kOne));
-            Pixel* dst = &t.px[static_cast<std::size_t>(row) * t.w];
-            for (int col = x0; col < x1; ++col, u += du, v += dv) {
-                if (static_cast<std::uint64_t>(u >> 16) < w && static_cast<std::uint64_t>(v >> 16) < h) {
-                    op(dst[col], sample(u, v));
-                }
-            }
+            const std::int64_t u0 = std::llround((s->w / 2.0 + dx * c - dy * sn) * kOneF);
+            const std::int64_t v0 = std::llround((s->h / 2.0 + dx * sn + dy * c) * kOneF);
+            // The steps along the row that land inside the sprite.
+            std::int64_t lo = 0, hi = x1 - x0 - 1;
+            keep_inside(u0, du, static_cast<std::int64_t>(w) << 16, lo, hi);
+            keep_inside(v0, dv, static_cast<std::int64_t>(h) << 16, lo, hi);
+            std::int64_t u = u0 + lo * du, v = v0 + lo * dv;
+            Pixel* dst = &t.px[static_cast<std::size_t>(row) * t.w + x0];
+            for (std::int64_t i = lo; i <= hi; ++i, u += du, v += dv) op(dst[i], sample(u, v));
         }
     };
     blend::with_mode(blend_, [&](auto op) {

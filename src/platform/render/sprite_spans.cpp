@@ -1,0 +1,32 @@
+#include "platform/render/sprite_spans.h"
+
+namespace zolp::render {
+
+namespace {
+
+// 0 transparent, 1 fully opaque, 2 partly transparent.
+int kind_of(Pixel p) {
+    const Pixel a = p >> 24;
+    return a == 0 ? 0 : a == 255 ? 1 : 2;
+}
+
+}  // namespace
+
+void SpriteSpans::build(const Image& img) {
+    spans.clear();
+    row_first.clear();
+    for (int y = 0; y < img.h; ++y) {
+        row_first.push_back(static_cast<std::uint32_t>(spans.size()));
+        const Pixel* row = &img.px[static_cast<std::size_t>(y) * img.w];
+        for (int x = 0; x < img.w;) {
+            const int kind = kind_of(row[x]);
+            int end = x + 1;
+            while (end < img.w && kind_of(row[end]) == kind) ++end;
+            if (kind != 0) spans.push_back({x, end, kind == 1});
+            x = end;
+        }
+    }
+    row_first.push_back(static_cast<std::uint32_t>(spans.size()));
+}
+
+}  // namespace zolp::render

@@ -1,0 +1,25 @@
+// A sprite's rows as runs of drawn pixels, so that natural-size drawing
+// skips transparent pixels without looking at them and copies or blends
+// fully opaque runs without testing alpha per pixel.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/image.h"
+
+namespace zolp::render {
+
+struct SpriteSpans {
+    struct Span {
+        int begin = 0;  // columns [begin, end)
+        int end = 0;
+        bool solid = false;  // every pixel has alpha 255; else each has 1..254
+    };
+    std::vector<Span> spans;
+    std::vector<std::uint32_t> row_first;  // row r's spans are [row_first[r], row_first[r + 1])
+
+    void build(const Image& img);
+};
+
+}  // namespace zolp::render

@@ -1,0 +1,503 @@
+#include "platform/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace zolp::render {
+namespace {
+
+constexpr Pixel kBlack = 0xFF000000u;
+constexpr Pixel kGrey = 0xFF808080u;
+
+// Every pixel different, none of them black: 0xFF, x + 1, y + 1, 0x40.
+Image numbered(int w, int h) {
+    Image img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) img.at(x, y) = 0xFF000040u | ((x + 1) << 16) | ((y + 1) << 8);
+    return img;
+}
+
+int channel(Pixel p, int shift) { return static_cast<int>((p >> shift) & 0xFF); }
+
+// Each channel within one step of the expected value (fixed-point rounding).
+::testing::AssertionResult near(Pixel got, Pixel want) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        if (std::abs(channel(got, shift) - channel(want, shift)) > 1) {
+            return ::testing::AssertionFailure() << std::hex << "got 0x" << got << ", want 0x" << want;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A renderer whose screen is grey, with a sprite in slot 1.
+struct Fixture {
+    Renderer r;
+    explicit Fixture(Image sprite) {
+        r.draw_rect(0, 0, Renderer::kWidth, Renderer::kHeight, 0x808080);
+        r.set_sprite(1, std::move(sprite));
+    }
+    Pixel at(int x, int y) const { return r.screen().at(x, y); }
+    // Checks the whole screen against `want`, which gives a pixel or
+    // nothing (grey) for each position.
+    void expect_screen(const std::function<std::optional<Pixel>(int, int)>& want) const {
+        int wrong = 0;
+        for (int y = 0; y < Renderer::kHeight; ++y) {
+            for (int x = 0; x < Renderer::kWidth; ++x) {
+                const Pixel expected = want(x, y).value_or(kGrey);
+                if (at(x, y) != expected && ++wrong <= 5) {
+                    ADD_FAILURE() << std::hex << "pixel (" << std::dec << x << ", " << y << ") is 0x" << std::hex
+                                  << at(x, y) << ", want 0x" << expected;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+    // The picture of `img` with its top-left at (left, top), mapped by `source`
+    // from a target offset to a source pixel.
+    void expect_sprite(int left, int top, int w, int h, const std::function<Pixel(int, int)>& source) const {
+        expect_screen([&](int x, int y) -> std::optional<Pixel> {
+            if (x < left || y < top || x >= left + w || y >= top + h) return std::nullopt;
+            return source(x - left, y - top);
+        });
+    }
+};
+
+TEST(Renderer, SpritePixelsWithAlphaZeroAreNotDrawn) {
+    // Opaque, clear, half-transparent, clear, opaque: wherever the row is
+    // cut by the screen's edge.
+    Image img(5, 1);
+    img.px = {0xFFFF0000u, 0x0000FF00u, 0x800000FFu, 0u, 0xFF00FF00u};
+    const Pixel drawn[] = {0xFFFF0000u, kGrey, 0xFF4040BFu, kGrey, 0xFF00FF00u};
+    for (int x : {5, -1, -3, 316, 318}) {
+        SCOPED_TRACE(x);
+        Fixture f(img);
+        f.r.draw_sprite(1, x, 5);
+        for (int u = 0; u < 5; ++u) {
+            if (x + u >= 0 && x + u < Renderer::kWidth) {
+                EXPECT_TRUE(near(f.at(x + u, 5), drawn[u])) << u;
+            }
+        }
+    }
+}
+
+TEST(Renderer, ChangedSpriteIsDrawnAsChanged) {
+    Fixture f(Image(2, 1, 0xFFFF0000u));
+    f.r.draw_sprite(1, 0, 0);
+    f.r.set_sprite(1, Image(2, 1, 0u));
+    f.r.draw_sprite(1, 0, 1);
+    EXPECT_EQ(f.at(0, 1), kGrey);
+
+    f.r.capture_sprite(1, 0, 0, 2, 1);  // the red pair
+    f.r.draw_sprite(1, 0, 2);
+    EXPECT_EQ(f.at(1, 2), 0xFFFF0000u);
+
+    f.r.create_offscreen(0, 1, 2, 1);
+    f.r.draw_sprite(1, 0, 3);
+    EXPECT_EQ(f.at(0, 3), kGrey);
+    f.r.set_draw_target(0);
+    f.r.draw_rect(0, 0, 1, 1, 0xFF0000);
+    f.r.set_draw_target(-1);
+    f.r.draw_sprite(1, 0, 3);
+    EXPECT_EQ(f.at(0, 3), 0xFF0000FFu);
+    EXPECT_EQ(f.at(1, 3), kGrey);
+}
+
+TEST(Renderer, BlendModes) {
+    struct Case {
+        const char* name;
+        double mode;
+        Pixel src, dst, want;
+    };
+    const Case cases[] = {
+        {"opaque copies", 0, 0xFF204060u, 0xFF808080u, 0xFF204060u},
+        {"opaque honours partial alpha", 0, 0x80FF0000u, 0xFF0000FFu, 0xFF80007Fu},
+        {"translucent half", -0.5, 0xFFC8C8C8u, 0xFF646464u, 0xFF969696u},
+        {"translucent clamps to 1", -3, 0xFF112233u, 0xFF808080u, 0xFF112233u},
+        {"translucent times source alpha", -0.5, 0x80C80000u, 0xFF000000u, 0xFF320000u},
+        {"translucent skips alpha 0", -1, 0x00FFFFFFu, 0xFF102030u, 0xFF102030u},
+        {"additive half", 0.5, 0xFF646464u, 0xFF646464u, 0xFF969696u},
+        {"additive saturates", 1, 0xFF64FF10u, 0xFFC8C810u, 0xFFFFFF20u},
+        {"additive clamps to 1", 5, 0xFF101010u, 0xFF101010u, 0xFF202020u},
+        {"additive skips alpha 0", 1, 0x00FFFFFFu, 0xFF102030u, 0xFF102030u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Renderer r;
+        r.screen().at(3, 3) = c.dst;
+        r.set_sprite(1, Image(1, 1, c.src));
+        r.set_blend_mode(c.mode);
+        r.draw_sprite(1, 3, 3);
+        EXPECT_TRUE(near(r.screen().at(3, 3), c.want));
+    }
+}
+
+TEST(Renderer, TransparentColourShapesShowOnlyWhenOpaque) {
+    struct Case {
+        const char* name;
+        double mode;
+        int transparent;  // packed
+        int colour;       // packed
+        bool line;
+        Pixel want;
+    };
+    const Case cases[] = {
+        {"black rect, opaque", 0, 0, 0, false, kBlack},
+        {"black rect, translucent", -0.5, 0, 0, false, kGrey},
+        {"black rect, additive", 0.5, 0, 0, false, kGrey},
+        {"black line, translucent", -1, 0, 0, true, kGrey},
+        {"black line, opaque", 0, 0, 0, true, kBlack},
+        {"black rect when red is transparent", -1, 0x0000FF, 0, false, kBlack},
+        {"red rect when red is transparent", -1, 0x0000FF, 0x0000FF, false, kGrey},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f(Image(1, 1, kBlack));
+        f.r.set_transparent_color(c.transparent);
+        f.r.set_blend_mode(c.mode);
+        if (c.line) {
+            f.r.draw_line(10, 10, 20, 10, c.colour);
+        } else {
+            f.r.draw_rect(10, 10, 11, 1, c.colour);
+        }
+        EXPECT_EQ(f.at(10, 10), c.want);
+        EXPECT_EQ(f.at(20, 10), c.want);
+    }
+}
+
+TEST(Renderer, RectanglesAreFilledAndClipped) {
+    struct Case {
+        int x, y, w, h;
+        int left, top, right, bottom;  // covered, exclusive ends; empty when left == right
+    };
+    const Case cases[] = {
+        {5, 6, 3, 2, 5, 6, 8, 8},
+        {5, 6, 0, 2, 0, 0, 0, 0},
+        {5, 6, 3, -2, 0, 0, 0, 0},
+        {-10, -10, 20, 20, 0, 0, 10, 10},
+        {310, 230, INT_MAX, INT_MAX, 310, 230, 320, 240},
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0, 0, 0, 0},
+        {INT_MAX, 0, INT_MAX, 10, 0, 0, 0, 0},
+        {-1000000, -5, 2000000, 10, 0, 0, 320, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y << ", " << c.w << ", " << c.h);
+        Fixture f(Image(1, 1, kBlack));
+        f.r.draw_rect(c.x, c.y, c.w, c.h, 0xFF);
+        f.expect_screen([&](int x, int y) -> std::optional<Pixel> {
+            if (x >= c.left && x < c.right && y >= c.top && y < c.bottom) return 0xFFFF0000u;
+            return std::nullopt;
+        });
+    }
+}
+
+TEST(Renderer, LinesDrawBothEndsAndClip) {
+    using Points = std::set<std::pair<int, int>>;
+    struct Case {
+        int x1, y1, x2, y2;
+        Points want;
+    };
+    Points row7, column319;
+    for (int x = 0; x < Renderer::kWidth; ++x) row7.insert({x, 7});
+    for (int y = 0; y < Renderer::kHeight; ++y) column319.insert({319, y});
+    const Case cases[] = {
+        {2, 2, 2, 2, {{2, 2}}},
+        {0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
+        {4, 1, 0, 0, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}}},
+        {1, 5, 0, 1, {{1, 5}, {1, 4}, {1, 3}, {0, 2}, {0, 1}}},
+        {-2, -2, 1, 1, {{0, 0}, {1, 1}}},
+        {INT_MIN, 7, INT_MAX, 7, row7},
+        {319, INT_MAX, 319, INT_MIN, column319},
+        {INT_MIN, INT_MIN, INT_MIN, INT_MAX, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x1 << ", " << c.y1 << " to " << c.x2 << ", " << c.y2);
+        Fixture f(Image(1, 1, kBlack));
+        f.r.draw_line(c.x1, c.y1, c.x2, c.y2, 0xFF);
+        f.expect_screen([&](int x, int y) -> std::optional<Pixel> {
+            if (c.want.count({x, y})) return 0xFFFF0000u;
+            return std::nullopt;
+        });
+    }
+}
+
+TEST(Renderer, SpritesClipAtEveryEdge) {
+    const Image img = numbered(3, 3);
+    const std::pair<int, int> places[] = {{-1, -1}, {318, -1}, {-1, 238}, {318, 238}, {-2, 100}, {100, 239}};
+    for (auto [x, y] : places) {
+        SCOPED_TRACE(::testing::Message() << x << ", " << y);
+        Fixture f(img);
+        f.r.draw_sprite(1, x, y);
+        f.expect_sprite(x, y, 3, 3, [&](int u, int v) { return img.at(u, v); });
+    }
+}
+
+TEST(Renderer, HugeCoordinatesDrawNothingAndDoNotOverflow) {
+    Fixture f(numbered(4, 4));
+    for (int x : {INT_MIN, INT_MAX, -20, 340}) {
+        for (int y : {INT_MIN, INT_MAX, -20, 260}) {
+            f.r.draw_sprite(1, x, y);
+            f.r.draw_sprite_scaled(1, x, y, 3, 3);
+            f.r.draw_sprite_scaled(1, x, y, -1e300, 1e-300);
+            f.r.draw_sprite_rotated(1, x, y, 30);
+            f.r.draw_sprite_rotated(1, x, y, 90);
+            f.r.capture_sprite(2, x, y, 2, 2);
+        }
+    }
+    f.expect_screen([](int, int) { return std::nullopt; });
+    ASSERT_NE(f.r.sprite(2), nullptr);
+    EXPECT_EQ(f.r.sprite(2)->px, std::vector<Pixel>(4, 0));
+}
+
+TEST(Renderer, ScalingKeepsTheCentre) {
+    struct Case {
+        const char* name;
+        int w, h;
+        double sx, sy;
+        int left, top, cw, ch;                 // covered box
+        std::function<int(int, int)> u, v;     // source pixel of box offset (dx, dy)
+    };
+    const auto half = [](int d, int) { return d / 2; };
+    const auto half_y = [](int, int d) { return d / 2; };
+    const Case cases[] = {
+        {"factor 2", 2, 2, 2, 2, 9, 9, 4, 4, half, half_y},
+        {"factor 2, odd size", 3, 3, 2, 2, 8, 8, 6, 6, half, half_y},
+        {"factor 0.5", 4, 4, 0.5, 0.5, 11, 11, 2, 2, [](int d, int) { return 2 * d + 1; },
+         [](int, int d) { return 2 * d + 1; }},
+        {"mirrored in x", 3, 2, -1, 1, 10, 10, 3, 2, [](int d, int) { return 2 - d; }, [](int, int d) { return d; }},
+        {"mirrored in both, factor 2", 2, 2, -2, -2, 9, 9, 4, 4, [](int d, int) { return 1 - d / 2; },
+         [](int, int d) { return 1 - d / 2; }},
+        {"stretched in x only", 2, 2, 1.5, 1, 9, 10, 3, 2, [](int d, int) { return (2 * d + 1) / 3; },
+         [](int, int d) { return d; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Image img = numbered(c.w, c.h);
+        Fixture f(img);
+        f.r.draw_sprite_scaled(1, 10, 10, c.sx, c.sy);
+        f.expect_sprite(c.left, c.top, c.cw, c.ch,
+                        [&](int dx, int dy) { return img.at(c.u(dx, dy), c.v(dx, dy)); });
+    }
+}
+
+TEST(Renderer, ScaleFactorZeroOrNanDrawsNothing) {
+    Fixture f(numbered(4, 4));
+    f.r.draw_sprite_scaled(1, 10, 10, 0, 2);
+    f.r.draw_sprite_scaled(1, 10, 10, 2, 0);
+    f.r.draw_sprite_scaled(1, 10, 10, NAN, 1);
+    f.r.draw_sprite_scaled(1, 10, 10, 0.1, 0.1);  // less than a pixel
+    f.expect_screen([](int, int) { return std::nullopt; });
+}
+
+TEST(Renderer, HugeScaleTouchesOnlyTheVisiblePart) {
+    const Image img = numbered(2, 2);
+    Fixture f(img);
+    // The box is 2e7 pixels wide, centred on (1, 1): the sprite's middle
+    // lies between the screen's first and second pixel on each axis.
+    f.r.draw_sprite_scaled(1, 0, 0, 1e7, 1e7);
+    f.expect_screen([&](int x, int y) { return img.at(x > 0, y > 0); });
+}
+
+TEST(Renderer, QuarterTurnsMapPixelsExactly) {
+    struct Case {
+        double degrees;
+        int w, h;
+        int left, top;                                    // turned box at sprite position (10, 10)
+        std::function<std::pair<int, int>(int, int)> to;  // source pixel -> box offset
+    };
+    const Case cases[] = {
+        {90, 4, 2, 11, 9, [](int u, int v) { return std::pair{v, 3 - u}; }},
+        {450, 4, 2, 11, 9, [](int u, int v) { return std::pair{v, 3 - u}; }},
+        {180, 4, 2, 10, 10, [](int u, int v) { return std::pair{3 - u, 1 - v}; }},
+        {-90, 4, 2, 11, 9, [](int u, int v) { return std::pair{1 - v, u}; }},
+        {270, 4, 2, 11, 9, [](int u, int v) { return std::pair{1 - v, u}; }},
+        {360, 4, 2, 10, 10, [](int u, int v) { return std::pair{u, v}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        const Image img = numbered(c.w, c.h);
+        Fixture f(img);
+        f.r.draw_sprite_rotated(1, 10, 10, c.degrees);
+        std::map<std::pair<int, int>, Pixel> want;
+        for (int v = 0; v < c.h; ++v)
+            for (int u = 0; u < c.w; ++u) {
+                auto [dx, dy] = c.to(u, v);
+                want[{c.left + dx, c.top + dy}] = img.at(u, v);
+            }
+        f.expect_screen([&](int x, int y) -> std::optional<Pixel> {
+            auto it = want.find({x, y});
+            if (it == want.end()) return std::nullopt;
+            return it->second;
+        });
+    }
+}
+
+TEST(Renderer, QuarterTurnOfOddSizedSpriteDrawsEachPixelOnce) {
+    const Image img = numbered(5, 2);
+    Fixture f(img);
+    f.r.draw_sprite_rotated(1, 50, 50, 90);
+    std::multiset<Pixel> drawn;
+    for (Pixel p : f.r.screen().px)
+        if (p != kGrey) drawn.insert(p);
+    EXPECT_EQ(drawn, std::multiset<Pixel>(img.px.begin(), img.px.end()));
+}
+
+TEST(Renderer, HalfTurnOfFullFrameAboutScreenCentre) {
+    const Image img = numbered(Renderer::kWidth, Renderer::kHeight);
+    Fixture f(img);
+    f.r.draw_sprite_rotated(1, 0, 0, 180);
+    f.expect_screen([&](int x, int y) { return img.at(319 - x, 239 - y); });
+}
+
+TEST(Renderer, TurnedSpriteCoversItsTurnedShape) {
+    Fixture f(Image(20, 20, 0xFFFF0000u));
+    f.r.draw_sprite_rotated(1, 100, 100, 45);
+    int drawn = 0;
+    for (Pixel p : f.r.screen().px) drawn += p != kGrey;
+    EXPECT_NEAR(drawn, 400, 20);
+    EXPECT_NE(f.at(110, 110), kGrey);   // centre
+    EXPECT_NE(f.at(110, 97), kGrey);    // a corner turned up above the old top edge
+    EXPECT_EQ(f.at(100, 100), kGrey);   // the old corner is left uncovered
+}
+
+TEST(Renderer, FilteringBlendsNeighboursWithoutDarkeningEdges) {
+    Image img(2, 1);
+    img.at(0, 0) = 0xFF000000u;
+    img.at(1, 0) = 0xFFFFFFFFu;
+    Fixture f(img);
+    f.r.set_filtering(true);
+    f.r.draw_sprite_scaled(1, 10, 10, 2, 1);  // covers x 9..12
+    EXPECT_TRUE(near(f.at(9, 10), 0xFF000000u));
+    EXPECT_TRUE(near(f.at(10, 10), 0xFF404040u));
+    EXPECT_TRUE(near(f.at(11, 10), 0xFFBFBFBFu));
+    EXPECT_TRUE(near(f.at(12, 10), 0xFFFFFFFFu));
+
+    // White next to a transparent pixel fades out as white, not grey.
+    img.at(0, 0) = 0x00000000u;
+    f.r.set_sprite(1, img);
+    f.r.draw_rect(0, 0, 320, 240, 0xFF0000);  // blue
+    f.r.draw_sprite_scaled(1, 10, 10, 2, 1);
+    EXPECT_EQ(f.at(9, 10), 0xFF0000FFu);
+    EXPECT_TRUE(near(f.at(11, 10), 0xFFBFBFFFu));
+}
+
+TEST(Renderer, CaptureMakesTheTransparentColourClear) {
+    Fixture f(Image(1, 1, kBlack));
+    f.r.draw_rect(0, 0, 2, 1, 0x0000FF);
+    f.r.draw_rect(0, 1, 1, 1, 0);  // black: the default transparent colour
+    f.r.capture_sprite(3, -1, 0, 4, 2);
+    const Image* s = f.r.sprite(3);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->w, 4);
+    ASSERT_EQ(s->h, 2);
+    EXPECT_EQ(s->at(0, 0) >> 24, 0u);  // outside the screen
+    EXPECT_EQ(s->at(1, 0), 0xFFFF0000u);
+    EXPECT_EQ(s->at(2, 0), 0xFFFF0000u);
+    EXPECT_EQ(s->at(3, 0), kGrey);
+    EXPECT_EQ(s->at(1, 1) >> 24, 0u);  // black
+    EXPECT_EQ(s->at(2, 1), kGrey);
+
+    f.r.capture_sprite(0, 5, 5, 1, 1);
+    ASSERT_NE(f.r.sprite(0), nullptr);
+    EXPECT_EQ(f.r.sprite(0)->at(0, 0), kGrey);
+
+    f.r.capture_sprite(3, 0, 0, 0, 5);
+    f.r.capture_sprite(3, 0, 0, 5, -1);
+    EXPECT_EQ(f.r.sprite(3)->w, 4);
+}
+
+TEST(Renderer, MissingOrOutOfRangeSpritesAreIgnored) {
+    Fixture f(Image(1, 1, kBlack));
+    f.r.set_sprite(Renderer::kMaxSprites, Image(1, 1, kBlack));
+    f.r.set_sprite(-1, Image(1, 1, kBlack));
+    Image broken(2, 2, kBlack);
+    broken.px.pop_back();
+    f.r.set_sprite(4, broken);
+    for (int n : {-1, 2, 4, 999, Renderer::kMaxSprites, INT_MAX, INT_MIN}) {
+        f.r.draw_sprite(n, 0, 0);
+        f.r.draw_sprite_scaled(n, 0, 0, 2, 2);
+        f.r.draw_sprite_rotated(n, 0, 0, 45);
+        EXPECT_EQ(f.r.sprite(n), nullptr);
+    }
+    f.expect_screen([](int, int) { return std::nullopt; });
+}
+
+TEST(Renderer, OffscreenSurfaceHoldsWhatWasDrawn) {
+    Renderer r;
+    r.create_offscreen(0, 7, 8, 6);
+    ASSERT_NE(r.sprite(7), nullptr);
+    EXPECT_EQ(r.sprite(7)->px, std::vector<Pixel>(48, 0));
+
+    r.set_draw_target(0);
+    r.draw_rect(1, 1, 2, 2, 0x0000FF);
+    r.draw_rect(0, 5, 100, 100, 0x00FF00);  // clipped to the surface
+    r.capture_sprite(9, 0, 0, 3, 3);        // from the surface, not the screen
+    r.set_draw_target(-1);
+
+    const Image* s = r.sprite(7);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->at(1, 1), 0xFFFF0000u);
+    EXPECT_EQ(s->at(0, 0), 0u);
+    EXPECT_EQ(s->at(7, 5), 0xFF00FF00u);
+    EXPECT_EQ(r.sprite(9)->at(2, 2), 0xFFFF0000u);
+    EXPECT_EQ(r.sprite(9)->at(0, 0) >> 24, 0u);
+    EXPECT_EQ(r.screen().px, std::vector<Pixel>(320 * 240, kBlack));
+
+    // Drawn on the screen, only what was painted shows.
+    r.draw_sprite(7, 0, 0);
+    EXPECT_EQ(r.screen().at(0, 0), kBlack);
+    EXPECT_EQ(r.screen().at(2, 2), 0xFFFF0000u);
+}
+
+TEST(Renderer, SwitchingSurfacesStoresTheFirst) {
+    Renderer r;
+    r.create_offscreen(0, 1, 4, 4);
+    r.create_offscreen(1, 2, 4, 4);
+    r.set_draw_target(0);
+    r.clear_to_black();
+    r.set_draw_target(5);  // no such surface: still drawing into 0
+    r.set_draw_target(Renderer::kMaxSurfaces);
+    EXPECT_EQ(r.draw_target(), 0);
+    r.draw_rect(0, 0, 1, 1, 0xFFFFFF);
+    r.set_draw_target(1);
+    EXPECT_EQ(r.sprite(1)->at(0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(r.sprite(1)->at(3, 3), kBlack);
+    EXPECT_EQ(r.sprite(2)->at(0, 0), 0u);  // surface 1 not yet stored
+    r.set_draw_target(-1);
+    EXPECT_EQ(r.draw_target(), -1);
+    EXPECT_EQ(r.screen().at(0, 0), kBlack);
+}
+
+TEST(Renderer, ClearedSurfaceRotatedOntoScreen) {
+    // The whole frame drawn through a surface and turned onto the screen.
+    Renderer r;
+    r.create_offscreen(0, 0, 320, 240);
+    r.set_draw_target(0);
+    r.draw_rect(0, 0, 320, 240, 0x0000FF);
+    r.draw_rect(0, 0, 1, 1, 0x00FF00);
+    r.set_draw_target(-1);
+    r.draw_sprite_rotated(0, 0, 0, 180);
+    EXPECT_EQ(r.screen().at(319, 239), 0xFF00FF00u);
+    EXPECT_EQ(r.screen().at(0, 0), 0xFFFF0000u);
+}
+
+TEST(Renderer, BackgroundIsCopiedOpaqueAndClipped) {
+    Renderer r;
+    r.set_blend_mode(-0.5);
+    Image bg = numbered(400, 10);
+    bg.at(0, 0) = 0x00123456u;
+    r.blit_background(bg);
+    EXPECT_EQ(r.screen().at(0, 0), 0xFF123456u);
+    EXPECT_EQ(r.screen().at(319, 9), bg.at(319, 9));
+    EXPECT_EQ(r.screen().at(5, 10), kBlack);
+}
+
+}  // namespace
+}  // namespace zolp::render
