@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/demo.h"
+#include "flow/main_program.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/program.h"
+#include "state/dump_state.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ const char kUsage[] =
     "  --capture LIST      ticks to write as PNG images, e.g. 0,10,20-25\n"
     "  --capture-dir DIR   where the images go (default: the current folder)\n"
     "  --log FILE          write every drawing and sound call, one a line\n"
+    "  --dump-state FILE   at the end, write every global as 'name = value' and the files written\n"
     "  --seed N            seed of the random numbers (default 1)\n";
 
 bool parse_number(const std::string& text, std::uint64_t& out) {
@@ -50,7 +52,7 @@ std::string absolute(const std::string& path) {
 }
 
 struct Options {
-    std::string folder, script, capture_dir = ".", log;
+    std::string folder, script, capture_dir = ".", log, dump;
     std::set<std::uint64_t> captures;
     std::uint64_t seed = 1;
 };
@@ -64,11 +66,20 @@ bool parse_options(int argc, char** argv, Options& o) {
         else if (arg == "--script") o.script = value;
         else if (arg == "--capture-dir") o.capture_dir = value;
         else if (arg == "--log") o.log = value;
+        else if (arg == "--dump-state") o.dump = value;
         else if (arg == "--capture") { if (!parse_ticks(value, o.captures)) return false; }
         else if (arg == "--seed") { if (!parse_number(value, o.seed)) return false; }
         else return false;
     }
     return true;
+}
+
+// Every global, then the files that the run wrote back.
+void write_dump(const std::string& path, const zolp::Game& g) {
+    std::ofstream out(path);
+    zolp::dump_state(g.s, out);
+    for (const auto& file : g.rt.line_store().written_files()) out << "written = " << file << '\n';
+    if (!out) std::fprintf(stderr, "zolp-headless: cannot write the state dump %s\n", path.c_str());
 }
 
 }  // namespace
@@ -83,6 +94,7 @@ int main(int argc, char** argv) {
     // runtime moves into the game folder.
     o.script = absolute(o.script);
     o.log = absolute(o.log);
+    o.dump = absolute(o.dump);
     o.capture_dir = absolute(o.capture_dir);
     const std::string folder = o.folder.empty() ? zolp::program_folder(argv[0]) : absolute(o.folder);
 
@@ -106,14 +118,16 @@ int main(int argc, char** argv) {
     zolp::HeadlessBackend backend(std::move(script));
     backend.capture_frames(o.captures, o.capture_dir);
     std::vector<zolp::DrawCall> calls;
-    const zolp::WindowSettings settings{640, 480, false, 60, true};
-    const int status = zolp::run_program(
-        backend, settings, folder,
-        [&](zolp::Runtime& rt) {
-            if (!o.log.empty()) rt.set_draw_log(&calls);
-            zolp::run_demo(rt);
-        },
-        static_cast<std::uint32_t>(o.seed));
+#ifdef ZOLP_FLOAT_NUMBERS
+    constexpr auto build = zolp::Build::Handheld;
+#else
+    constexpr auto build = zolp::Build::Desktop;
+#endif
+    const int status = zolp::AvvioPROGRAMMA(backend, build, folder, static_cast<std::uint32_t>(o.seed),
+                                            [&](const zolp::Game& g) {
+                                                if (!o.dump.empty()) write_dump(o.dump, g);
+                                            },
+                                            o.log.empty() ? nullptr : &calls);
 
     if (!o.log.empty()) {
         std::ofstream out(o.log);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -132,6 +133,7 @@ bool LineStore::flush() {
     }
     if (!replace_file(path_, content)) return false;
     dirty_ = false;
+    if (std::find(written_.begin(), written_.end(), path_) == written_.end()) written_.push_back(path_);
     return true;
 }
 

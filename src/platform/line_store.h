@@ -31,6 +31,9 @@ public:
     // then left as it was).
     bool flush();
 
+    // Every file written back so far, in the order of their first write.
+    const std::vector<std::string>& written_files() const { return written_; }
+
 private:
     void switch_to(const std::string& path);
 
@@ -40,6 +43,7 @@ private:
     bool unreadable_ = false;     // exists but could not be read: never written
     bool fresh_missing_ = false;  // next read answers "NO_FILE"
     bool dirty_ = false;
+    std::vector<std::string> written_;
 };
 
 }  // namespace zolp

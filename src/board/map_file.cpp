@@ -1,0 +1,66 @@
+#include "board/map_file.h"
+
+#include <cmath>
+
+#include "board/frame_presentation.h"
+#include "board/map_lookup.h"
+#include "board/text.h"
+#include "platform/line_store.h"
+#include "platform/strings.h"
+
+namespace zolp {
+
+namespace {
+
+constexpr Number kSavedVeilBlend = static_cast<Number>(-0.25);
+constexpr Number kSavedVeilColour = 14557248;  // red 64, green 32, blue 222
+
+// Only lines the line store addresses can be stored.
+bool map_line_exists(Number map) {
+    const double line = std::trunc(static_cast<double>(map));
+    return line >= 0 && line < LineStore::kLines;
+}
+
+}  // namespace
+
+std::string map_file_path(const State& s) { return "Media/Zolp-" + s.mapset_Str + "-mappe." + s.estdoc_Str; }
+
+void MappaCARICA(Game& g) {
+    State& s = g.s;
+    s.uova = 0;
+    s.uova2 = 0;
+    s.finelivello = 0;
+    s.riga_Str = g.rt.file_get_line(map_file_path(s), s.map);
+    s.mappa_Str = "";
+    const std::string start = string_from_code(s.chrdiff + s.chgioca);
+    const std::string floor = string_from_code(s.chrdiff + s.chsotto);
+    // Eggs and chicks are counted as they are stored, whatever the view.
+    const std::string egg = string_mid(s.pezzi_Str(s.chuovo), 0, 1);
+    const std::string chick = string_mid(s.pezzi_Str(s.chuovo2), 0, 1);
+    for (int f = 0; f < kBoardCells; ++f) {
+        std::string c = string_mid(s.riga_Str, f, 1);
+        if (c == start) {
+            s.giocy = std::trunc(static_cast<Number>(f) * static_cast<Number>(0.0625));
+            s.giocx = static_cast<Number>(f) - s.giocy * kBoardSide;
+            if (s.editor == 0) c = floor;
+        }
+        if (c == egg) s.uova += 1;
+        if (c == chick) s.uova2 += 1;
+        s.mappa_Str += c;
+        s.tipo_Str = c;
+    }
+}
+
+void MappaSALVA(Game& g) {
+    State& s = g.s;
+    g.rt.file_put_line(map_file_path(s), s.map, s.mappa_Str);
+    if (!map_line_exists(s.map)) return;  // nothing was stored: confirm nothing
+    g.rt.set_blend_mode(kSavedVeilBlend);
+    g.rt.draw_rect(0, 0, s.zoom * 320, s.zoom * 240, kSavedVeilColour);
+    g.rt.set_blend_mode(0);
+    DisegnaTESTO(g, "MAPPA SALVATA!", 32, 100, 16, static_cast<Number>(1.5));
+    mostraschermo(g);
+    g.rt.wait_key();
+}
+
+}  // namespace zolp

@@ -1,0 +1,72 @@
+#include "board/map_lookup.h"
+
+#include <string>
+
+#include "platform/strings.h"
+
+namespace zolp {
+
+namespace {
+
+// Descriptor layout: the four rotation characters, the three-digit sprite
+// number, the class letter and the parameter letter.
+constexpr int kSpriteField = 4;
+constexpr int kSpriteDigits = 3;
+constexpr int kClassLetter = 7;
+constexpr int kParameterLetter = 8;
+
+// Four entries of four characters: the x step in the first two, the y step in
+// the last two, for the directions up, right, down and left.
+const char* const kDirectionSteps = " 0-1 1 0 0 1-1 0";
+
+// Code of the byte at `position` (truncated toward zero), 0 outside the string:
+// the same as taking a one-character substring and its first code, without
+// building the substring on every lookup of every drawn cell.
+int code_at(const std::string& text, Number position) {
+    const int at = to_int(position);
+    if (at < 0 || at >= static_cast<int>(text.size())) return 0;
+    return static_cast<unsigned char>(text[static_cast<std::size_t>(at)]);
+}
+
+void look_up(State& s, Number x, Number y, Number& stored, Number& shown, std::string& class_letter,
+             std::string& parameter_letter) {
+    stored = code_at(s.mappa_Str, y * kBoardSide + x) - s.chrdiff;
+    shown = code_at(s.pezzi_Str(stored), s.rotazione) - s.chrdiff;
+    const std::string& descriptor = s.pezzi_Str(shown);
+    class_letter = string_mid(descriptor, kClassLetter, 1);
+    parameter_letter = string_mid(descriptor, kParameterLetter, 1);
+}
+
+}  // namespace
+
+void MappaLeggeTILE(Game& g) {
+    State& s = g.s;
+    look_up(s, s.xr, s.yr, s.pez, s.va, s.tipo_Str, s.tipo2_Str);
+}
+
+void MappaLeggeTILE2(Game& g) {
+    State& s = g.s;
+    look_up(s, s.xrR, s.yrR, s.pezR, s.vaR, s.tipoR_Str, s.tipoR2_Str);
+}
+
+void MappaModificaXY(Game& g) {
+    State& s = g.s;
+    s.p = s.giocy * kBoardSide + s.giocx;
+    const int cell = to_int(s.p);
+    if (s.newtipo_Str.empty() || cell < 0 || cell >= static_cast<int>(s.mappa_Str.size())) return;
+    s.mappa_Str[static_cast<std::size_t>(cell)] = s.newtipo_Str[0];
+}
+
+Number PezzoSPRITE(Game& g, Number valore) {
+    State& s = g.s;
+    s.numero_Str = string_mid(s.pezzi_Str(valore), kSpriteField, kSpriteDigits);
+    return string_to_number(s.numero_Str);
+}
+
+Number DirezioneXY(Game& g, Number valore, Number pos) {
+    State& s = g.s;
+    s.numero = static_cast<Number>(string_to_integer(string_mid(kDirectionSteps, valore * 4 + pos, 2)));
+    return s.numero;
+}
+
+}  // namespace zolp

@@ -1,0 +1,53 @@
+#include "flow/main_program.h"
+
+#include <memory>
+
+#include "flow/startup_title.h"
+#include "platform/program.h"
+#include "platform/program_exit.h"
+
+namespace zolp {
+
+WindowSettings project_settings(Build build) {
+    if (build == Build::Handheld) return {320, 240, true, 60, false};
+    return {640, 480, false, 60, true};
+}
+
+int AvvioPROGRAMMA(Backend& backend, Build build, const std::string& folder, std::uint32_t seed,
+                   const std::function<void(const Game&)>& at_end, std::vector<DrawCall>* draw_log) {
+    return run_program(
+        backend, project_settings(build), folder,
+        [&](Runtime& rt) {
+            rt.set_draw_log(draw_log);
+            // The state is large: it lives on the heap for the whole run.
+            auto game = std::make_unique<Game>(rt);
+            try {
+                CorpoPROGRAMMA(*game);
+            } catch (const ProgramExit&) {
+                if (at_end) {
+                    rt.shutdown();
+                    at_end(*game);
+                }
+                throw;
+            }
+        },
+        seed);
+}
+
+void CorpoPROGRAMMA(Game& g) {
+    EntryPoint at = EntryPoint::StartUp;
+    for (;;) at = run_screen(g, at);
+}
+
+EntryPoint run_screen(Game& g, EntryPoint at) {
+    switch (at) {
+        case EntryPoint::StartUp: return start_up(g);
+        case EntryPoint::Title: return title(g);
+        default:
+            // The menu and the screens behind it are not built yet: the
+            // program ends here as through the menu's last entry.
+            g.rt.end_program();
+    }
+}
+
+}  // namespace zolp
