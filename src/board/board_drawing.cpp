@@ -32,8 +32,9 @@ struct Step {
     Number dx = 0, dy = 0;
 };
 
-// The grid size and the column walk: the figure facing right walks each row
-// from the right, so that what stands nearer to it covers what lies behind.
+// The grid size (its last column and row) and the column walk: each row runs
+// right to left while the figure faces right, else left to right; zoom 3
+// walks only the middle columns.
 void set_walk(State& s) {
     s.xym = s.mappafissa == 1 ? 15 : (s.zoom > 1 ? 11 : 13);
     s.xm1 = 0;

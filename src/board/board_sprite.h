@@ -7,8 +7,9 @@
 namespace zolp {
 
 // Sets the grid offsets bordox, bordoy for the view: the fixed view at (0, 28)
-// ((0, 12) in the editor), the scrolling view at (24, 38) enlarged by zoom
-// about the screen's top-left; zoom 3 puts both at -24.
+// ((0, 12) in the editor); the scrolling view at (24, 38), moved up and left
+// by 48 and 40 pixels for each step of zoom ((-24, -2) at zoom 2); zoom 3
+// puts both at -24.
 void Margini(Game& g);
 
 // Draws board sprite `numero` for the grid point (zxs, zys), in unenlarged
