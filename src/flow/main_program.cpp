@@ -2,6 +2,11 @@
 
 #include <memory>
 
+#include "flow/level_end.h"
+#include "flow/menu.h"
+#include "flow/menu_zoom.h"
+#include "flow/play_frame.h"
+#include "flow/play_start.h"
 #include "flow/startup_title.h"
 #include "platform/program.h"
 #include "platform/program_exit.h"
@@ -43,11 +48,22 @@ EntryPoint run_screen(Game& g, EntryPoint at) {
     switch (at) {
         case EntryPoint::StartUp: return start_up(g);
         case EntryPoint::Title: return title(g);
-        default:
-            // The menu and the screens behind it are not built yet: the
-            // program ends here as through the menu's last entry.
-            g.rt.end_program();
+        case EntryPoint::MenuFirstSetUp: return menu_first_set_up(g);
+        case EntryPoint::MenuSetUp: return menu_set_up(g);
+        case EntryPoint::MenuLoop: return menu_loop(g);
+        case EntryPoint::ZoomTransition: return zoom_transition(g);
+        case EntryPoint::PlayStart: return play_start(g);
+        case EntryPoint::MapStart: return map_start(g);
+        case EntryPoint::MapRestart: return map_restart(g);
+        case EntryPoint::FrameHead: return frame_head(g);
+        case EntryPoint::LevelEnd: return level_end(g);
+        case EntryPoint::NextMap: return next_map(g);
+        case EntryPoint::Finale:
+            // The finale is not built yet: the title follows at once, as it
+            // follows the finale.
+            return EntryPoint::Title;
     }
+    return EntryPoint::Title;
 }
 
 }  // namespace zolp

@@ -1,0 +1,166 @@
+// Helpers of the menu, name-entry, readme and key tests: a game started on a
+// copy of a small game folder, driven by a key script, with its drawing
+// calls recorded and the texts they draw read back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/draw_log.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/key_script.h"
+#include "platform/runtime.h"
+#include "state/game.h"
+#include "state/startup_settings.h"
+
+namespace zolp::test {
+
+namespace fs = std::filesystem;
+
+// Scan codes of the fixture's key map.
+inline constexpr int kKeyUp = 200, kKeyRight = 205, kKeyDown = 208, kKeyLeft = 203;
+inline constexpr int kKeyA = 30, kKeyB = 48, kKeyX = 45, kKeyY = 21;
+inline constexpr int kKeyL = 38, kKeyR = 19, kKeySelect = 18, kKeyStart = 31;
+
+// Glyph and sprite anchors the tests give the game, far above the sprites
+// that the fixture cuts, so that the drawing calls can be read back.
+inline constexpr int kFontAnchor = 1000;
+inline constexpr int kVariousAnchor = 2000;
+inline constexpr int kTitleAnchor = 3000;
+
+inline KeyScript script_of(const std::string& text) {
+    std::string error;
+    auto parsed = parse_key_script(text, error);
+    EXPECT_TRUE(parsed) << error;
+    return parsed ? *parsed : KeyScript{};
+}
+
+// A throw-away copy of tests/data/flow_menu, made the working directory for
+// the test's lifetime.
+class FolderCopy {
+public:
+    FolderCopy() : previous_(fs::current_path()) {
+        static std::mt19937_64 names{std::random_device{}()};
+        path_ = fs::temp_directory_path() / ("zolp-flow-" + std::to_string(names()));
+        fs::remove_all(path_);
+        fs::copy(fs::path(ZOLP_TEST_DATA) / "flow_menu", path_, fs::copy_options::recursive);
+        fs::current_path(path_);
+    }
+    ~FolderCopy() {
+        fs::current_path(previous_);
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    FolderCopy(const FolderCopy&) = delete;
+    FolderCopy& operator=(const FolderCopy&) = delete;
+
+    const fs::path& path() const { return path_; }
+
+    // Writes a text file into the folder, each line ended by CR LF.
+    void write(const std::string& name, const std::vector<std::string>& lines) const {
+        std::ofstream out(path_ / name, std::ios::binary);
+        for (const std::string& line : lines) out << line << "\r\n";
+    }
+
+    // The lines of a file of the folder, line ends dropped.
+    std::vector<std::string> lines(const std::string& name) const {
+        std::ifstream in(path_ / name, std::ios::binary);
+        std::vector<std::string> out;
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            out.push_back(line);
+        }
+        return out;
+    }
+
+private:
+    fs::path previous_;
+    fs::path path_;
+};
+
+// The game as the start-up leaves it on the fixture folder, with the keys of
+// `script`; the script does not end the program, the test decides.
+class MenuGame {
+public:
+    explicit MenuGame(const std::string& script = "") : backend(script_of(script)), rt(backend, 1), g(rt), s(g.s) {
+        backend.set_end_with_script(false);
+        Impostazioni(g);
+        s.chchr = kFontAnchor;
+        s.chvarie = kVariousAnchor;
+        s.chtitolo = kTitleAnchor;
+        rt.set_draw_log(&calls);
+    }
+
+    // The calls that drew the last frame shown: from its last clearing to
+    // black (the menu clears after rendering its backdrop) to its present.
+    std::vector<DrawCall> last_frame_calls() const {
+        std::vector<DrawCall> last, current;
+        for (const DrawCall& c : calls) {
+            if (c.kind == DrawCall::Kind::Present) {
+                last = current;
+                current.clear();
+            } else if (c.kind == DrawCall::Kind::Clear) {
+                current.clear();
+            } else {
+                current.push_back(c);
+            }
+        }
+        return last;
+    }
+
+    FolderCopy folder;  // first: the start-up reads from it
+    HeadlessBackend backend;
+    Runtime rt;
+    Game g;
+    State& s;
+    std::vector<DrawCall> calls;
+};
+
+// A text drawn with the bitmap font: glyph calls in a row on one line.
+struct DrawnText {
+    std::string text;
+    int x = 0, y = 0;
+    double zoom = 1;
+};
+
+inline bool is_glyph(const DrawCall& c) {
+    return c.kind == DrawCall::Kind::Scaled && c.sprite >= kFontAnchor && c.sprite < kFontAnchor + 224;
+}
+
+// The texts in `calls`: a glyph starts a new text unless it follows a glyph
+// of the same line and zoom.
+inline std::vector<DrawnText> drawn_texts(const std::vector<DrawCall>& calls) {
+    std::vector<DrawnText> texts;
+    bool in_text = false;
+    for (const DrawCall& c : calls) {
+        if (!is_glyph(c)) {
+            in_text = false;
+            continue;
+        }
+        if (!in_text || texts.back().y != c.y || texts.back().zoom != c.sx)
+            texts.push_back({"", c.x, c.y, c.sx});
+        texts.back().text += static_cast<char>(c.sprite - kFontAnchor + 32);
+        in_text = true;
+    }
+    return texts;
+}
+
+inline bool has_text(const std::vector<DrawCall>& calls, const std::string& text) {
+    for (const DrawnText& t : drawn_texts(calls))
+        if (t.text == text) return true;
+    return false;
+}
+
+inline int count_kind(const std::vector<DrawCall>& calls, DrawCall::Kind kind) {
+    int n = 0;
+    for (const DrawCall& c : calls) n += c.kind == kind;
+    return n;
+}
+
+}  // namespace zolp::test

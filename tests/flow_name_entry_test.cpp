@@ -1,0 +1,187 @@
+// The player name entry: starting, moving the letter cursor, stepping the
+// letters with their wrap, confirming, and refusing the listed names.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "flow/menu.h"
+#include "flow/name_entry.h"
+#include "flow_menu_test_game.h"
+
+namespace zolp::test {
+namespace {
+
+constexpr int kUp = 0, kRight = 1, kDown = 2, kLeft = 3;
+
+// The fixture game with the cursor on the name entry and no key flag set.
+class NameGame : public MenuGame {
+public:
+    NameGame() {
+        s.opz = 6;
+        s.tasdir = -1;
+    }
+    NameStep step(Number direction = -1) {
+        s.tasdir = direction;
+        return name_entry_step(g);
+    }
+    // The player file as the run would leave it on the disk.
+    std::vector<std::string> player_file() {
+        rt.shutdown();
+        return folder.lines("Media/Zolp-gioc.txt");
+    }
+    int sounds_played() const { return count_kind(calls, DrawCall::Kind::Sound); }
+};
+
+struct LetterCase {
+    std::string name;
+    int lettera;
+    int direction;
+    std::string result;
+};
+
+class LetterSteps : public ::testing::TestWithParam<LetterCase> {};
+
+TEST_P(LetterSteps, WrapOnlyAtTheEndsOfTheAlphabet) {
+    const LetterCase& c = GetParam();
+    NameGame n;
+    n.s.nome_Str = c.name;
+    n.s.lettera = c.lettera;
+    EXPECT_EQ(n.step(c.direction), NameStep::Done);
+    EXPECT_EQ(n.s.nome_Str, c.result);
+    EXPECT_EQ(n.s.lettera, c.lettera);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Alphabet, LetterSteps,
+    ::testing::Values(LetterCase{"ZED", 1, kUp, "YED"}, LetterCase{"ZED", 1, kDown, "AED"},
+                      LetterCase{"ZZZ", 3, kDown, "ZZA"}, LetterCase{"BAB", 2, kUp, "BZB"},
+                      LetterCase{"NO_", 3, kUp, "NO^"},      // "_" steps to the code below
+                      LetterCase{"NO\\", 3, kUp, "NOA"},     // code 91 wraps to A
+                      LetterCase{"NO[", 3, kUp, "NOZ"},      // from 91 itself: plain Z
+                      LetterCase{"PL1", 3, kDown, "PL2"},
+                      LetterCase{"PL?", 3, kDown, "PLZ"},    // code 64 wraps to Z
+                      LetterCase{"A\x01Z", 2, kUp, "AZ"}));  // code 0 is no character
+
+TEST(NameEntry, BStartsOnTheFirstLetterAndTheCursorStaysWithinThree) {
+    NameGame n;
+    n.s.tasb = 1;
+    n.step();
+    EXPECT_EQ(n.s.lettera, 1);
+    n.s.tasb = 0;
+    n.step(kLeft);
+    EXPECT_EQ(n.s.lettera, 1);
+    for (int i = 0; i < 4; ++i) n.step(kRight);
+    EXPECT_EQ(n.s.lettera, 3);
+    n.step(kLeft);
+    EXPECT_EQ(n.s.lettera, 2);
+    n.s.tasb = 1;  // B again puts the cursor back on the first letter
+    n.step();
+    EXPECT_EQ(n.s.lettera, 1);
+}
+
+TEST(NameEntry, DoesNothingOffItsEntry) {
+    NameGame n;
+    n.s.opz = 5;
+    n.s.lettera = 1;
+    n.s.tasa = 1;
+    n.s.nome_Str = "XXX";
+    EXPECT_EQ(n.step(kDown), NameStep::Done);
+    EXPECT_EQ(n.s.nome_Str, "XXX");
+    EXPECT_EQ(n.s.lettera, 1);
+    EXPECT_EQ(n.sounds_played(), 0);
+}
+
+struct ConfirmCase {
+    std::string name;
+    bool refused;
+};
+
+class Confirm : public ::testing::TestWithParam<ConfirmCase> {};
+
+TEST_P(Confirm, RefusesOnlyTheListedNames) {
+    const ConfirmCase& c = GetParam();
+    NameGame n;
+    n.s.suoni = 1;
+    n.s.nome_Str = c.name;
+    n.s.lettera = 2;
+    n.s.tasx = 1;
+    EXPECT_EQ(n.step(), c.refused ? NameStep::Refused : NameStep::Done);
+    EXPECT_EQ(n.s.nome_Str, c.name);
+    EXPECT_EQ(n.s.lettera, c.refused ? 2 : 0);
+    EXPECT_EQ(n.sounds_played(), c.refused ? 1 : 0);
+    const auto file = n.player_file();
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(file[0], c.refused ? "ZED" : c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, Confirm,
+    ::testing::Values(ConfirmCase{"XXX", true}, ConfirmCase{"GOR", true}, ConfirmCase{"DIO", true},
+                      ConfirmCase{"xxx", false}, ConfirmCase{"XX", false}, ConfirmCase{"BOB", false},
+                      ConfirmCase{"X X", false}));  // across two list entries: no match
+
+TEST(NameEntry, EveryConfirmingButtonConfirms) {
+    Number State::*const buttons[] = {&State::tassta, &State::tassel, &State::tasa, &State::tasx,
+                                      &State::tasy,   &State::tasl,   &State::tasr};
+    for (Number State::*button : buttons) {
+        NameGame n;
+        n.s.nome_Str = "BOB";
+        n.s.lettera = 3;
+        n.s.*button = 1;
+        n.step();
+        EXPECT_EQ(n.s.lettera, 0);
+    }
+    NameGame n;  // B alone does not confirm
+    n.s.lettera = 3;
+    n.s.tasb = 1;
+    n.step();
+    EXPECT_EQ(n.s.lettera, 1);
+}
+
+TEST(NameEntry, BWithAConfirmingButtonWritesTheNameAndStartsAgain) {
+    NameGame n;
+    n.s.nome_Str = "BOB";
+    n.s.lettera = 3;
+    n.s.tassta = 1;
+    n.s.tasb = 1;
+    n.step();
+    EXPECT_EQ(n.s.lettera, 1);
+    EXPECT_EQ(n.player_file()[0], "BOB");
+}
+
+TEST(NameEntry, ARefusedNameEndsTheMenuFrameUnshownAndRepeatsWhileHeld) {
+    // A held on ticks 0 to 2: the refusal repeats on every pass, none shown;
+    // once A is let go the next pass shows its frame.
+    MenuGame m("hold 0-2 30");
+    m.s.opz = 6;
+    m.s.lettera = 1;
+    m.s.nome_Str = "ASS";
+    m.s.suoni = 1;
+    int passes = 0;
+    while (m.rt.frames_presented() == 0) {
+        ASSERT_FALSE(menu_pass(m.g));
+        ASSERT_LT(++passes, 100000);
+    }
+    EXPECT_GT(passes, 2);
+    EXPECT_GE(m.backend.tick(), 4u);  // the first frame shown came after A was let go
+    EXPECT_EQ(count_kind(m.calls, DrawCall::Kind::Sound), passes - 1);
+    EXPECT_EQ(m.s.lettera, 1);
+    EXPECT_EQ(m.s.nome_Str, "ASS");
+}
+
+TEST(NameEntry, WhileEditingTheMenuCursorStaysAndUpStepsTheLetter) {
+    MenuGame m("hold 0 200\nhold 1 48\nhold 2 200");
+    m.s.opz = 6;
+    m.s.lettera = 2;
+    m.s.nome_Str = "BOB";
+    menu_pass(m.g);
+    EXPECT_EQ(m.s.opz, 6);
+    EXPECT_EQ(m.s.nome_Str, "BNB");
+    menu_pass(m.g);  // B: back on the first letter, no menu action
+    EXPECT_EQ(m.s.lettera, 1);
+    menu_pass(m.g);
+    EXPECT_EQ(m.s.nome_Str, "ANB");
+}
+
+}  // namespace
+}  // namespace zolp::test
