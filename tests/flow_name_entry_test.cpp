@@ -60,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LetterCase{"NO[", 3, kUp, "NOZ"},      // from 91 itself: plain Z
                       LetterCase{"PL1", 3, kDown, "PL2"},
                       LetterCase{"PL?", 3, kDown, "PLZ"},    // code 64 wraps to Z
-                      LetterCase{"A\x01Z", 2, kUp, "AZ"}));  // code 0 is no character
+                      // Codes stop at 32 and 255: a name stays three printable bytes.
+                      LetterCase{"A\x01Z", 2, kUp, "A Z"}, LetterCase{"A Z", 2, kUp, "A Z"},
+                      LetterCase{"A\xFFZ", 2, kDown, "A\xFFZ"}, LetterCase{"AB", 3, kDown, "AB "}));
 
 TEST(NameEntry, BStartsOnTheFirstLetterAndTheCursorStaysWithinThree) {
     NameGame n;

@@ -90,7 +90,7 @@ TEST(Impostazioni, WithoutAnyFileKeepsTheDefaults) {
     EXPECT_EQ(s.ogni, 4);
     EXPECT_EQ(s.volumemax, static_cast<Number>(1.5));
     EXPECT_EQ(s.volumebase, static_cast<Number>(1.5));
-    EXPECT_EQ(s.lfps, 0);
+    EXPECT_EQ(s.lfps, 30) << "a configuration without a frame rate plays at 30";
     EXPECT_EQ(s.ttmenu, -1);
     EXPECT_EQ(s.mapset_Str, "sch1");
     EXPECT_EQ(s.spr, 1);
@@ -102,11 +102,11 @@ TEST(Impostazioni, WithoutAnyFileKeepsTheDefaults) {
 
 TEST(Impostazioni, AnEndEntryStopsOnlyItsOwnFile) {
     test::TempFolder folder({
-        {"Media/Zolp-dat1.txt", {"header", "=FINE!", "=SETTA LFPS 30"}},
+        {"Media/Zolp-dat1.txt", {"header", "=FINE!", "=SETTA LFPS 45"}},
         {"Media/Zolp-dat2.txt", {"header", "=SETTA ZOOM 03", "=fine!", "=SETTA MAPP 01"}},
     });
     StartUp run(folder.path());
-    EXPECT_EQ(run.s().lfps, 0);
+    EXPECT_EQ(run.s().lfps, 30) << "45 was never read";
     EXPECT_EQ(run.s().zoom, 3);
     EXPECT_EQ(run.s().mappafissa, 0);
 }
@@ -114,11 +114,19 @@ TEST(Impostazioni, AnEndEntryStopsOnlyItsOwnFile) {
 TEST(Impostazioni, ReadsNoLineAfter255) {
     Lines lines(255, "comment");
     lines.push_back("=SETTA ZOOM 03");  // line 255
-    lines.push_back("=SETTA LFPS 30");  // line 256
+    lines.push_back("=SETTA LFPS 45");  // line 256
     test::TempFolder folder({{"Media/Zolp-dat2.txt", lines}});
     StartUp run(folder.path());
     EXPECT_EQ(run.s().zoom, 3);
-    EXPECT_EQ(run.s().lfps, 0);
+    EXPECT_EQ(run.s().lfps, 30) << "45 was never read";
+}
+
+TEST(Impostazioni, AFrameRateThatIsNotPositivePlaysAt30) {
+    for (const char* line : {"=SETTA LFPS 00", "=SETTA LFPS -5", "=SETTA LFPS 07"}) {
+        test::TempFolder folder({{"Media/Zolp-dat1.txt", {"header", line}}});
+        StartUp run(folder.path());
+        EXPECT_EQ(run.s().lfps, line[13] == '7' ? 7 : 30) << line;
+    }
 }
 
 TEST(Impostazioni, DerivesTheVolumeFromPositionalSound) {

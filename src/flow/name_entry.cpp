@@ -15,6 +15,10 @@ constexpr int kRefusedEntryWidth = 4;
 constexpr int kNameLength = 3;
 // The codes just outside A to Z wrap round to the other end.
 constexpr int kBeforeA = 64, kAfterZ = 91, kCodeA = 65, kCodeZ = 90;
+// Other codes stop at the printable ends: a control byte or the empty string
+// of code 0 would split the player and records files' lines or shift the
+// records' columns.
+constexpr int kLowestLetter = 32, kHighestLetter = 255;
 
 bool confirm_held(const State& s) {
     return s.tassta != 0 || s.tassel != 0 || s.tasa != 0 || s.tasx != 0 || s.tasy != 0 || s.tasl != 0 ||
@@ -28,13 +32,16 @@ bool name_refused(const State& s) {
 }
 
 // Up (tasdir 0) steps the letter under the cursor one code back, down (2)
-// one code forward; only the codes next to A and Z wrap.
+// one code forward; only the codes next to A and Z wrap, and no code leaves
+// 32 to 255.
 void step_letter(State& s) {
     s.n_Str = s.nome_Str;
     s.tt = s.tasdir - 1;
     s.ch = string_first_code(string_mid(s.n_Str, s.lettera - 1, 1)) + s.tt;
     if (s.ch == kBeforeA) s.ch = kCodeZ;
     if (s.ch == kAfterZ) s.ch = kCodeA;
+    if (s.ch < kLowestLetter) s.ch = kLowestLetter;
+    if (s.ch > kHighestLetter) s.ch = kHighestLetter;
     const std::string letter = string_from_code(s.ch);
     if (s.lettera == 1)
         s.nome_Str = letter + string_mid(s.n_Str, 1, 2);

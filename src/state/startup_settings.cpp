@@ -21,6 +21,11 @@ void Impostazioni(Game& g) {
     // With turbo at start-up the keys are read every second frame.
     if (s.turbo == 1) s.ogni = 2;
 
+    // Play is paced, timed and ended in frames of lfps: without a positive
+    // rate the clock would divide by zero or a map would end on its first
+    // frame, so a configuration without one plays at 30.
+    if (!(s.lfps > 0)) s.lfps = 30;
+
     // Centred sound peaks at 1; positional sound at 1.5, from which the
     // figure's distance is taken off; any other sound mode leaves 0.
     if (s.stereo == 0) s.volumemax = 1;
