@@ -57,6 +57,21 @@ TEST_F(HeadlessProgram, DumpsEveryGlobalWhenTheProgramEnds) {
     EXPECT_TRUE(saw_map && saw_integer);
 }
 
+TEST_F(HeadlessProgram, StartsAndWaitsAtTheTitleWithoutAnyMedia) {
+    const auto empty = dir / "no-media";
+    fs::create_directories(empty);
+    const auto dump = dir / "state.txt";
+    // No press to give: the wait for a key at the title ends the script.
+    ASSERT_EQ(run("--folder " + empty.string() + " --script " + write("keys.txt", "end 1000\n") +
+                  " --dump-state " + dump.string()),
+              0);
+    std::ifstream in(dump);
+    std::string line;
+    bool at_title = false;
+    while (std::getline(in, line)) at_title |= line == "nome_Str = NO_";
+    EXPECT_TRUE(at_title);
+}
+
 TEST_F(HeadlessProgram, RefusesABadScriptOrOption) {
     EXPECT_NE(run("--script " + write("bad.txt", "hold banana 1\n")), 0);
     EXPECT_NE(run("--script " + (dir / "missing.txt").string()), 0);
