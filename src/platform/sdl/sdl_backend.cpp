@@ -136,6 +136,9 @@ std::uint32_t held_inputs(std::uint32_t buttons, const std::array<int, 6>& axes)
 }  // namespace
 
 SdlBackend::SdlBackend(Profile profile) : profile_(profile), start_(std::chrono::steady_clock::now()) {
+    // The handheld's buttons belong to the game alone: they count even when
+    // its screen has no input focus.
+    if (profile_ == Profile::Handheld) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         const std::string message = std::string("cannot start the video: ") + SDL_GetError();
         SDL_Quit();
@@ -247,6 +250,7 @@ InputEvent SdlBackend::pump_input(KeyStates& keys, std::vector<int>& typed) {
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 // Releases that happen elsewhere never reach us.
                 keyboard_ = {};
+                tapped_ = {};
                 for (auto& entry : pads_) entry.second = {};
             } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_) {
                 fit_picture();
@@ -282,7 +286,8 @@ InputEvent SdlBackend::pump_input(KeyStates& keys, std::vector<int>& typed) {
         }
     }
     if (pad_keys[kVolumeDown] && pad_keys[kVolumeUp]) pad_keys[kEscape] = 1;
-    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = keyboard_[i] | pad_keys[i];
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = keyboard_[i] | pad_keys[i] | tapped_[i];
+    tapped_ = {};
     return quit ? InputEvent::Quit : InputEvent::None;
 }
 
@@ -292,7 +297,10 @@ bool SdlBackend::handle_key(const SDL_Event& event, std::vector<int>& typed) {
     const int scancode = key.keysym.scancode;
     if (scancode >= 0 && scancode < SDL_NUM_SCANCODES) {
         const std::uint8_t code = kScanCodes[scancode];
-        if (code != 0) keyboard_[code] = down ? 1 : 0;
+        if (code != 0) {
+            keyboard_[code] = down ? 1 : 0;
+            if (down) tapped_[code] = 1;
+        }
     }
     if (!down || key.repeat) return false;
     // Printable ASCII, Space, Enter, Backspace, Tab and Escape have keycodes
@@ -316,9 +324,9 @@ void SdlBackend::handle_pad(const SDL_Event& event, std::vector<int>& typed) {
     }
     const std::uint32_t pressed = held_inputs(pad.buttons, pad.axes) & ~before;
     for (std::size_t i = 0; i < std::size(kPadBindings); ++i) {
-        if (((pressed >> i) & 1u) && kPadBindings[i].character != 0) {
-            typed.push_back(kPadBindings[i].character);
-        }
+        if (((pressed >> i) & 1u) == 0) continue;
+        tapped_[kPadBindings[i].code] = 1;
+        if (kPadBindings[i].character != 0) typed.push_back(kPadBindings[i].character);
     }
 }
 

@@ -94,6 +94,9 @@ private:
     bool fullscreen_ = false;
 
     KeyStates keyboard_{};
+    // Keys pressed since the last pump_input: they read as held once even when
+    // released again before it, so a quick tap between two frames is not lost.
+    KeyStates tapped_{};
     std::map<std::int32_t, PadState> pads_;  // by joystick instance id
 
     bool audio_ = false;
