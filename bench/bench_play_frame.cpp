@@ -150,6 +150,7 @@ int main(int argc, char** argv) {
     const long frames = argc > 1 ? std::atol(argv[1]) : 2000;
     zolp::HeadlessBackend backend;
     backend.set_end_with_script(false);
+    backend.set_keep_last_frame(false);  // no frame is looked at
     zolp::Runtime rt(backend, 1);
     Game g(rt);
     set_up(g);

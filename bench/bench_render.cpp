@@ -1,6 +1,7 @@
-// Renderer speed: a play-like frame of 400 blended sprites, a full-frame
-// turn, and the same 400 sprites through SDL2's software renderer as the
-// yardstick. Prints nanoseconds per frame.
+// Renderer speed: a play-like frame of 400 blended sprites, the same at
+// twice the size (as the board at zoom 2), a full-frame turn, and both
+// sprite frames through SDL2's software renderer as the yardstick. Prints
+// nanoseconds per frame.
 #include <SDL.h>
 
 #include <algorithm>
@@ -112,13 +113,16 @@ struct SdlPeer {
         return true;
     }
 
-    void frame(const std::vector<Draw>& list) {
+    // The list at `factor` times the size, each sprite centred where it
+    // would stand unscaled.
+    void frame(const std::vector<Draw>& list, int factor = 1) {
         SDL_RenderCopy(renderer, background, nullptr, nullptr);
         for (const Draw& d : list) {
             SDL_Texture* t = pictures[d.picture];
             SDL_SetTextureBlendMode(t, d.mode > 0 ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
             SDL_SetTextureAlphaMod(t, d.mode == 0 ? 255 : 128);
-            const SDL_Rect at{d.x, d.y, kSpriteW, kSpriteH};
+            const int grow = factor - 1;
+            const SDL_Rect at{d.x - grow * kSpriteW / 2, d.y - grow * kSpriteH / 2, factor * kSpriteW, factor * kSpriteH};
             SDL_RenderCopy(renderer, t, nullptr, &at);
         }
         SDL_RenderFlush(renderer);
@@ -161,6 +165,15 @@ int main() {
         }
     });
     const Image ours_frame = r.screen();
+    // Twice the size, as the board is drawn at zoom 2.
+    const double scaled_ns = time_per_frame([&] {
+        r.blit_background(bg);
+        for (const Draw& d : list) {
+            r.set_blend_mode(d.mode);
+            r.draw_sprite_scaled(kFirstSprite + d.picture, d.x, d.y, 2, 2);
+        }
+    });
+    const Image ours_scaled_frame = r.screen();
     r.set_blend_mode(0);
     const double turn_ns = time_per_frame([&] { r.draw_sprite_rotated(kFrameSprite, 0, 0, 30); });
     r.set_filtering(true);
@@ -170,6 +183,7 @@ int main() {
     std::printf("sprites: %d of %dx%d, opaque/translucent/additive mix, over a background\n", kSprites, kSpriteW,
                 kSpriteH);
     std::printf("ours  sprite frame      %10.0f ns/frame\n", sprites_ns);
+    std::printf("ours  same at factor 2  %10.0f ns/frame\n", scaled_ns);
     std::printf("ours  320x240 turn 30   %10.0f ns/frame\n", turn_ns);
     std::printf("ours  turn, filtered    %10.0f ns/frame\n", turn_filtered_ns);
 
@@ -184,5 +198,11 @@ int main() {
                 largest_difference(ours_frame.px.data(), static_cast<const Pixel*>(sdl.target->pixels),
                                    ours_frame.px.size()));
     std::printf("ratio ours/SDL          %10.2f\n", sprites_ns / sdl_ns);
+    const double sdl_scaled_ns = time_per_frame([&] { sdl.frame(list, 2); });
+    std::printf("SDL   same at factor 2  %10.0f ns/frame\n", sdl_scaled_ns);
+    std::printf("largest channel difference ours vs SDL at factor 2: %d\n",
+                largest_difference(ours_scaled_frame.px.data(), static_cast<const Pixel*>(sdl.target->pixels),
+                                   ours_scaled_frame.px.size()));
+    std::printf("ratio ours/SDL, factor 2%10.2f\n", scaled_ns / sdl_scaled_ns);
     return 0;
 }

@@ -6,10 +6,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
+
+#include "platform/render/blend.h"
+#include "platform/render/scaled_axis.h"
 
 namespace zolp::render {
 namespace {
@@ -287,6 +292,142 @@ TEST(Renderer, ScalingKeepsTheCentre) {
     }
 }
 
+// A scaled sprite without filtering as the plain rule draws it: every
+// covered target pixel takes the source pixel under its centre, blended in
+// the mode. The renderer's runs, repeated rows and doubled columns must
+// give exactly this.
+void draw_scaled_by_lookup(Image& t, const Image& s, int x, int y, double sx, double sy, double mode) {
+    ScaledAxis ax, ay;
+    int x0, x1, y0, y1;
+    if (!scaled_axis(x, s.w, sx, t.w, ax, x0, x1) || !scaled_axis(y, s.h, sy, t.h, ay, y0, y1)) return;
+    blend::with_mode(mode, [&](auto op) {
+        for (int row = y0; row < y1; ++row)
+            for (int c = x0; c < x1; ++c) op(t.at(c, row), s.at(ax.nearest(c), ay.nearest(row)));
+    });
+}
+
+// Runs of clear, opaque and partly clear pixels of random lengths.
+Image random_sprite(std::mt19937& rng, int w, int h) {
+    Image img(w, h);
+    Pixel p = 0;
+    for (Pixel& px : img.px) {
+        if (rng() % 4 == 0) {
+            const std::uint32_t kind = rng() % 6;
+            const Pixel alpha = kind < 2 ? 0 : kind < 5 ? 0xFF : 1 + rng() % 254;
+            p = alpha << 24 | (rng() & 0xFFFFFFu);
+        }
+        px = p;
+    }
+    return img;
+}
+
+// Busy pictures, and pictures of 2 x 2 blocks of few colours like an
+// enlarged board, where blended results repeat.
+Image random_picture(std::mt19937& rng, int w, int h, bool blocky) {
+    const Pixel colours[3] = {0xFF203040u, 0xFF808080u, 0xFFC0A060u};
+    Image img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.at(x, y) = blocky ? colours[(x / 2 * 7 + y / 2 * 3) % 5 % 3] : 0xFF000000u | (rng() & 0xFFFFFFu);
+    return img;
+}
+
+TEST(Renderer, UnfilteredScalingMatchesTheLookupOfEveryPixel) {
+    // Factor 2 and its mirrors, mirrors at natural size, shrinking, other
+    // whole and broken factors, and sides too long to keep a map of.
+    const double factors[][2] = {{2, 2},     {-2, 2},  {2, -2}, {-2, -2}, {-1, 1},    {1, -1},
+                                 {0.5, 0.5}, {3, 3},   {-3, 2}, {1.5, 2}, {2.5, 0.7}, {2, 1},
+                                 {1, 2},     {0.3, 4}, {7, -5}, {300, 2}, {-300, 300}};
+    const double modes[] = {0, -0.25, -0.5, -1, 0.5, 1};
+    std::mt19937 rng(20240611);
+    // Each pair of factors on its own, then all of them in turns, as the
+    // zoom transition draws the same sprite ever larger.
+    for (std::size_t set = 0; set <= std::size(factors); ++set) {
+        const bool mixed = set == std::size(factors);
+        SCOPED_TRACE(mixed ? ::testing::Message() << "mixed factors"
+                           : ::testing::Message() << "factors " << factors[set][0] << ", " << factors[set][1]);
+        // Drawn in sequence over the screen and over an odd-sized surface,
+        // so that each draw also meets what the earlier ones left.
+        for (const bool surface : {false, true}) {
+            SCOPED_TRACE(surface ? "surface" : "screen");
+            const bool blocky = rng() % 2 == 0;
+            Renderer r;
+            const int tw = surface ? 37 : Renderer::kWidth, th = surface ? 23 : Renderer::kHeight;
+            Image want = random_picture(rng, tw, th, blocky);
+            r.set_sprite(2, want);
+            if (surface) {
+                r.create_offscreen(0, 1, tw, th);
+                r.set_draw_target(0);
+            }
+            r.draw_sprite(2, 0, 0);
+            int w = 0, h = 0;
+            for (int k = 0; k < (mixed ? 200 : 24); ++k) {
+                // Every other sprite or so keeps the size of the one before,
+                // as the tiles of a board do.
+                if (k == 0 || rng() % 2 == 0) {
+                    w = 1 + static_cast<int>(rng() % 24);
+                    h = 1 + static_cast<int>(rng() % 34);
+                }
+                const Image sprite = random_sprite(rng, w, h);
+                // Places across the target and over each of its edges.
+                const int x = static_cast<int>(rng() % static_cast<unsigned>(tw + 6 * w)) - 3 * w;
+                const int y = static_cast<int>(rng() % static_cast<unsigned>(th + 6 * h)) - 3 * h;
+                const double mode = modes[rng() % std::size(modes)];
+                const double* f = factors[mixed ? rng() % std::size(factors) : set];
+                r.set_sprite(3 + k % 2, sprite);
+                r.set_blend_mode(mode);
+                r.draw_sprite_scaled(3 + k % 2, x, y, f[0], f[1]);
+                draw_scaled_by_lookup(want, sprite, x, y, f[0], f[1], mode);
+            }
+            if (surface) r.set_draw_target(-1);
+            const Image& got = surface ? *r.sprite(1) : r.screen();
+            ASSERT_EQ(got.px.size(), want.px.size());
+            std::size_t wrong = 0;
+            while (wrong < want.px.size() && got.px[wrong] == want.px[wrong]) ++wrong;
+            EXPECT_EQ(wrong, want.px.size()) << std::hex << "first difference at pixel " << std::dec << wrong
+                                             << ": 0x" << std::hex << got.px[wrong % got.px.size()] << ", want 0x"
+                                             << want.px[wrong % want.px.size()];
+        }
+    }
+}
+
+TEST(Renderer, DoubledSpriteClippedAtEveryEdge) {
+    // Factor 2 and its mirror, cut by each edge at an even and at an odd
+    // pixel (a cut through the middle of a doubled pixel).
+    std::mt19937 rng(7);
+    const Image img = random_sprite(rng, 9, 5);
+    const std::pair<int, int> places[] = {{-4, 50},  {-5, 50},   {-13, 50},  {310, 50}, {311, 50},   {100, -4},
+                                          {100, -5}, {100, 236}, {100, 237}, {-5, -5},  {311, 237}, {150, 100}};
+    for (const double f : {2.0, -2.0}) {
+        for (auto [x, y] : places) {
+            SCOPED_TRACE(::testing::Message() << f << " at " << x << ", " << y);
+            for (const double mode : {0.0, -0.5, 0.5}) {
+                Fixture fx(img);
+                fx.r.set_blend_mode(mode);
+                fx.r.draw_sprite_scaled(1, x, y, f, f);
+                Image want(Renderer::kWidth, Renderer::kHeight, kGrey);
+                draw_scaled_by_lookup(want, img, x, y, f, f, mode);
+                fx.expect_screen([&](int px, int py) { return want.at(px, py); });
+            }
+        }
+    }
+}
+
+TEST(Renderer, LongStretchedSidesMapTheirVisiblePart) {
+    // 6000 pixels wide: its left end on the screen at 110, then at 10 (a
+    // longer visible part), then off the screen, each time on rows of
+    // their own.
+    const Image img = numbered(20, 3);
+    Fixture f(img);
+    Image want(Renderer::kWidth, Renderer::kHeight, kGrey);
+    const std::pair<int, int> places[] = {{3100, 20}, {3000, 60}, {2900, 100}};
+    for (auto [x, y] : places) {
+        f.r.draw_sprite_scaled(1, x, y, 300, 2);
+        draw_scaled_by_lookup(want, img, x, y, 300, 2, 0);
+    }
+    f.expect_screen([&](int x, int y) { return want.at(x, y); });
+}
+
 TEST(Renderer, ScaleFactorZeroOrNanDrawsNothing) {
     Fixture f(numbered(4, 4));
     f.r.draw_sprite_scaled(1, 10, 10, 0, 2);
@@ -486,6 +627,32 @@ TEST(Renderer, ClearedSurfaceRotatedOntoScreen) {
     r.draw_sprite_rotated(0, 0, 0, 180);
     EXPECT_EQ(r.screen().at(319, 239), 0xFF00FF00u);
     EXPECT_EQ(r.screen().at(0, 0), 0xFFFF0000u);
+}
+
+TEST(Renderer, ClearToBackgroundIsClearThenBlitInOnePass) {
+    struct Case {
+        const char* name;
+        int w, h;
+    };
+    const Case cases[] = {{"whole screen", 320, 240}, {"smaller", 7, 5},     {"wider", 400, 10},
+                          {"taller", 10, 300},        {"larger", 330, 250}, {"one pixel", 1, 1}};
+    std::mt19937 rng(5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image bg = random_picture(rng, c.w, c.h, false);
+        bg.px[0] &= 0x00FFFFFFu;  // a clear pixel is still copied opaque
+        Renderer one, two;
+        one.screen() = random_picture(rng, 320, 240, false);
+        two.screen() = one.screen();
+        one.clear_to_black();
+        one.blit_background(bg);
+        two.clear_to_background(bg);
+        EXPECT_EQ(two.screen().px, one.screen().px);
+    }
+    Renderer r;
+    r.screen() = random_picture(rng, 320, 240, false);
+    r.clear_to_background(Image{});
+    EXPECT_EQ(r.screen().px, std::vector<Pixel>(320 * 240, kBlack)) << "no picture: black";
 }
 
 TEST(Renderer, BackgroundIsCopiedOpaqueAndClipped) {

@@ -28,6 +28,16 @@ int code_at(const std::string& text, Number position) {
     return static_cast<unsigned char>(text[static_cast<std::size_t>(at)]);
 }
 
+// The number that string_to_number reads from a descriptor's sprite field.
+// Every drawn cell asks for it, so the usual field of three digits is read
+// here directly; anything else goes through the general reading.
+Number sprite_number(const std::string& field) {
+    const auto digit = [&](std::size_t i) { return field[i] >= '0' && field[i] <= '9'; };
+    if (field.size() != static_cast<std::size_t>(kSpriteDigits) || !digit(0) || !digit(1) || !digit(2))
+        return string_to_number(field);
+    return static_cast<Number>((field[0] - '0') * 100 + (field[1] - '0') * 10 + (field[2] - '0'));
+}
+
 void look_up(State& s, Number x, Number y, Number& stored, Number& shown, std::string& class_letter,
              std::string& parameter_letter) {
     stored = code_at(s.mappa_Str, y * kBoardSide + x) - s.chrdiff;
@@ -60,7 +70,7 @@ void MappaModificaXY(Game& g) {
 Number PezzoSPRITE(Game& g, Number valore) {
     State& s = g.s;
     s.numero_Str = string_mid(s.pezzi_Str(valore), kSpriteField, kSpriteDigits);
-    return string_to_number(s.numero_Str);
+    return sprite_number(s.numero_Str);
 }
 
 Number DirezioneXY(Game& g, Number valore, Number pos) {

@@ -187,9 +187,13 @@ void Runtime::present_frame() {
     // The frame just shown stays as the picture a cross-fade starts from.
     std::swap(shown_, renderer_.screen());
     renderer_.set_draw_target(-1);
-    renderer_.clear_to_black();
     renderer_.set_blend_mode(0);
-    if (has_background_) renderer_.blit_background(background_);
+    // Cleared to black with the background on top, in one pass.
+    if (has_background_) {
+        renderer_.clear_to_background(background_);
+    } else {
+        renderer_.clear_to_black();
+    }
     polls_since_frame_ = 0;
 }
 

@@ -34,7 +34,7 @@ void HeadlessBackend::show(const render::Image& frame) {
         const std::string path = capture_folder_ + "/frame-" + std::to_string(tick_) + ".png";
         if (!render::save_png(path, frame)) std::fprintf(stderr, "zolp-headless: cannot write %s\n", path.c_str());
     }
-    last_frame_ = frame;
+    if (keep_last_frame_) last_frame_ = frame;
     next_tick();
 }
 

@@ -21,6 +21,13 @@ public:
     // Stops the program through the runtime's ordinary end when the script is
     // used up (on by default; tests that drive the runtime directly switch it off).
     void set_end_with_script(bool on) { end_with_script_ = on; }
+    // Keeps a copy of every shown frame for last_frame() (on by default; a
+    // benchmark that never looks at the frames switches it off and spares
+    // a full-screen copy per frame).
+    void set_keep_last_frame(bool on) {
+        keep_last_frame_ = on;
+        if (!on) last_frame_ = {};
+    }
 
     void open_display(int width, int height, bool fullscreen) override;
     InputEvent pump_input(KeyStates& keys, std::vector<int>& typed) override;
@@ -37,6 +44,7 @@ public:
     struct Display { int width = 0, height = 0; bool fullscreen = false; };
     const std::vector<Display>& displays() const { return displays_; }
     bool sound_loaded(int slot) const;
+    // The last shown frame; empty while frames are not kept.
     const render::Image& last_frame() const { return last_frame_; }
 
 private:
@@ -48,6 +56,7 @@ private:
     int pending_press_ = -1;
     double clock_ = 0;
     bool end_with_script_ = true;
+    bool keep_last_frame_ = true;
     std::set<std::uint64_t> captures_;
     std::string capture_folder_;
     std::vector<Display> displays_;

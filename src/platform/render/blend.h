@@ -45,8 +45,10 @@ inline Pixel add(Pixel d, Pixel s, std::uint32_t k) {
     return rb | (ag << 8);
 }
 
-// Each blender draws one pixel of any alpha (alpha 0 is never drawn), and a
-// run of fully opaque pixels without looking at their alpha.
+// Each blender draws one pixel of any alpha (alpha 0 is never drawn) and a
+// run of fully opaque pixels without looking at their alpha (solid). The
+// translucent and additive ones also give the result of one fully opaque
+// pixel over another (over).
 
 // Copy; a partly transparent source pixel (from filtering) is mixed in.
 struct Opaque {
@@ -75,6 +77,7 @@ struct Translucent {
     void solid(Pixel* d, const Pixel* s, std::size_t n) const {
         for (std::size_t i = 0; i < n; ++i) d[i] = lerp(d[i], s[i], k);
     }
+    Pixel over(Pixel d, Pixel s) const { return lerp(d, s, k); }
 };
 
 // min(255, d + s * strength * source alpha).
@@ -91,6 +94,7 @@ struct Additive {
     void solid(Pixel* d, const Pixel* s, std::size_t n) const {
         for (std::size_t i = 0; i < n; ++i) d[i] = add(d[i], s[i], k);
     }
+    Pixel over(Pixel d, Pixel s) const { return add(d, s, k); }
 };
 
 // A magnitude as a 0..256 weight: at most 1, NaN as 0.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "platform/render/blend.h"
@@ -30,6 +31,15 @@ void with_paint(double mode, Pixel colour, F&& f) {
         return;
     }
     blend::with_mode(mode, [&](auto op) { f([op, colour](Pixel& d) { op(d, colour); }); });
+}
+
+// Stores `colour` in the pixels [x0, x1) x [y0, y1) of `t` (not empty, and
+// inside it): the first row pixel by pixel, the others as copies of it.
+void fill(Image& t, std::size_t x0, std::size_t x1, std::size_t y0, std::size_t y1, Pixel colour) {
+    const auto tw = static_cast<std::size_t>(t.w);
+    Pixel* first = &t.px[y0 * tw + x0];
+    std::fill(first, first + (x1 - x0), colour);
+    for (std::size_t row = y0 + 1; row < y1; ++row) std::memcpy(&t.px[row * tw + x0], first, (x1 - x0) * sizeof(Pixel));
 }
 
 // Lines whose ends lie further out than this are first cut to a square of
@@ -189,6 +199,11 @@ void Renderer::draw_rect(int x, int y, int w, int h, int packed) {
     const std::int64_t x0 = std::max<std::int64_t>(x, 0), x1 = std::min<std::int64_t>(std::int64_t{x} + w, t.w);
     const std::int64_t y0 = std::max<std::int64_t>(y, 0), y1 = std::min<std::int64_t>(std::int64_t{y} + h, t.h);
     if (x0 >= x1 || y0 >= y1) return;
+    if (blend_ == 0) {
+        fill(t, static_cast<std::size_t>(x0), static_cast<std::size_t>(x1), static_cast<std::size_t>(y0),
+             static_cast<std::size_t>(y1), colour);
+        return;
+    }
     with_paint(blend_, colour, [&](auto paint) {
         for (std::int64_t row = y0; row < y1; ++row) {
             Pixel* d = &t.px[static_cast<std::size_t>(row) * t.w];
@@ -199,7 +214,7 @@ void Renderer::draw_rect(int x, int y, int w, int h, int packed) {
 
 void Renderer::clear_to_black() {
     Image& t = target();
-    std::fill(t.px.begin(), t.px.end(), kOpaque);
+    if (well_formed(t)) fill(t, 0, static_cast<std::size_t>(t.w), 0, static_cast<std::size_t>(t.h), kOpaque);
 }
 
 void Renderer::blit_background(const Image& img) {
@@ -210,6 +225,19 @@ void Renderer::blit_background(const Image& img) {
         Pixel* d = &screen_.px[static_cast<std::size_t>(row) * screen_.w];
         for (int col = 0; col < w; ++col) d[col] = s[col] | kOpaque;
     }
+}
+
+void Renderer::clear_to_background(const Image& img) {
+    if (!well_formed(img)) {
+        fill(screen_, 0, static_cast<std::size_t>(screen_.w), 0, static_cast<std::size_t>(screen_.h), kOpaque);
+        return;
+    }
+    blit_background(img);
+    // Black where the picture does not reach: right of it, then below it.
+    const auto sw = static_cast<std::size_t>(screen_.w), sh = static_cast<std::size_t>(screen_.h);
+    const auto w = std::min(static_cast<std::size_t>(img.w), sw), h = std::min(static_cast<std::size_t>(img.h), sh);
+    if (w < sw) fill(screen_, w, sw, 0, h, kOpaque);
+    if (h < sh) fill(screen_, 0, sw, h, sh, kOpaque);
 }
 
 void Renderer::create_offscreen(int id, int sprite, int w, int h) {

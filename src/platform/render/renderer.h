@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/image.h"
+#include "platform/render/scaled_axis.h"
 #include "platform/render/sprite_spans.h"
 
 namespace zolp::render {
@@ -56,6 +57,8 @@ public:
     void clear_to_black();
     // Copies a picture opaquely to the top-left of the screen (the background).
     void blit_background(const Image& img);
+    // The screen as clear_to_black then blit_background leave it, in one pass.
+    void clear_to_background(const Image& img);
 
     // Off-screen surface `id` whose picture is sprite `sprite`, w x h pixels.
     void create_offscreen(int id, int sprite, int w, int h);
@@ -70,7 +73,7 @@ private:
         int sprite = 0;
         Image picture;
     };
-    // A sprite's picture and, once it has been drawn at natural size, its
+    // A sprite's picture and, once it has been drawn without filtering, its
     // runs of drawn pixels (made again after every change of the picture).
     struct Slot {
         Image picture;
@@ -86,14 +89,28 @@ private:
     // The colour of a line or rectangle as it is stored on the target, and
     // whether it is drawn at all in the current mode.
     bool shape_pixel(int packed, Pixel& out);
+    // Slot n (a sprite with a picture) made ready for drawing: its runs
+    // built if they are not.
+    const Slot& slot_for_drawing(int n);
+    // The visible target pixels [x0, x1) x [y0, y1) of a scaled sprite,
+    // each mixed from the four source pixels around its centre.
+    void draw_filtered(const Image& s, Image& t, const ScaledAxis& ax, const ScaledAxis& ay, int x0, int x1, int y0,
+                       int y1);
 
     Image screen_;
     std::vector<Slot> sprites_;  // grows to the highest number used
     std::vector<Surface> surfaces_;
-    // Per target column: the source column (and its weight when filtering)
-    // of the scaled sprite being drawn. Kept to spare an allocation per call.
+    // Per target column: the source column and its weight of the filtered
+    // scaled sprite being drawn. Kept to spare an allocation per call.
     std::vector<int> columns_;
     std::vector<int> column_weights_;
+    // The unfiltered mappings of the last scaled sprite's axes, kept while
+    // the following sprites have the same size and factors.
+    AxisMap column_map_;
+    AxisMap row_map_;
+    // A target row's pixels as they were before a scaled sprite blended
+    // onto them.
+    std::vector<Pixel> row_before_;
     int target_id_ = -1;
     double blend_ = 0;
     bool filtering_ = false;

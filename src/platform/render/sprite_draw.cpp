@@ -2,9 +2,13 @@
 // about their centre. Scaled and turned sprites are drawn by inverse
 // mapping: every covered target pixel that is visible looks up its source
 // pixel, so the cost follows the visible area whatever the factor or angle.
+// Sprites at natural size, and scaled ones without filtering, walk the
+// sprite's runs of drawn pixels and never visit a transparent one.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "platform/render/blend.h"
 #include "platform/render/renderer.h"
@@ -51,46 +55,83 @@ Pixel mix4(Pixel p00, Pixel p10, Pixel p01, Pixel p11, std::uint32_t fx, std::ui
                               ((b + half) / total));
 }
 
-// One axis of a scaled sprite: `n` source pixels stretched over the target
-// pixels [pos, pos + size), mirrored or not.
-struct ScaledAxis {
-    double pos = 0;
-    double size = 0;
-    int n = 0;
-    bool mirror = false;
+// Stretched sides up to this length keep a map of the whole side, which
+// every later sprite of the same size and factor reuses; longer ones map
+// only their visible part, afresh on every call.
+constexpr double kLongestKeptSide = 4096;
 
-    // Position of target pixel c's centre in source pixels (0 at the left
-    // edge of the sprite).
-    double source(int c) const {
-        const double t = (c - pos + 0.5) * n / size;
-        return mirror ? n - t : t;
-    }
-    int nearest(int c) const { return std::clamp(static_cast<int>(std::floor(source(c))), 0, n - 1); }
-    // Left neighbour and the 0..255 weight of the right one, for filtering.
-    int linear(int c, int& weight) const {
-        const double t = std::clamp(source(c) - 0.5, 0.0, static_cast<double>(n - 1));
-        const double left = std::floor(t);
-        weight = static_cast<int>((t - left) * 256);
-        return static_cast<int>(left);
-    }
-};
+// Fits `map` to the visible target pixels [lo, hi) of `axis`; returns where
+// target pixel lo stands in the map's window.
+int fit_map(AxisMap& map, const ScaledAxis& axis, int lo, int hi) {
+    const auto first = static_cast<std::int64_t>(lo - axis.pos);
+    const auto end = static_cast<std::int64_t>(hi - axis.pos);
+    std::int64_t from = 0, to = static_cast<std::int64_t>(axis.size);
+    if (axis.size > kLongestKeptSide) from = first, to = end;
+    if (!map.fits(axis, from, to)) map.build(axis, from, to);
+    return static_cast<int>(first - from);
+}
 
-// Builds the axis of an n-pixel sprite side at `at` with factor f, and its
-// visible part [lo, hi) within a target side of `extent` pixels. False when
-// nothing of it is visible.
-bool scaled_axis(int at, int n, double f, int extent, ScaledAxis& axis, int& lo, int& hi) {
-    const double mag = std::fabs(f);
-    axis.size = std::trunc(mag * n);
-    if (!(axis.size >= 1)) return false;
-    axis.pos = std::trunc(at + (n - mag * n) / 2);
-    axis.n = n;
-    axis.mirror = f < 0;
-    const double first = std::max(axis.pos, 0.0);
-    const double end = std::min(axis.pos + axis.size, static_cast<double>(extent));
-    if (first >= end) return false;
-    lo = static_cast<int>(first);
-    hi = static_cast<int>(end);
-    return true;
+// Copies the source pixels s[map[i]] to d[i].
+void gather(Pixel* d, const Pixel* s, const int* map, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) d[i] = s[map[i]];
+}
+
+// Copies each source pixel to two target pixels side by side: the source
+// row's pixels from u on, stepping by `step` (1, or -1 when mirrored).
+// `odd` when d[0] is the second of its pair.
+void gather_doubled(Pixel* d, std::size_t n, const Pixel* row, int u, int step, bool odd) {
+    std::size_t i = 0;
+    if (odd) {
+        d[i++] = row[u];
+        u += step;
+    }
+    for (; i + 4 <= n; i += 4, u += 2 * step) {
+        const Pixel a = row[u], b = row[u + step];
+        d[i] = a;
+        d[i + 1] = a;
+        d[i + 2] = b;
+        d[i + 3] = b;
+    }
+    for (; i < n; i += 2, u += step) {
+        d[i] = row[u];
+        if (i + 1 < n) d[i + 1] = row[u];
+    }
+}
+
+// Blends the fully opaque source pixels s[map[i]] onto d[i], keeping d's
+// old pixels in `before`. Along the row the last result serves while both
+// of its inputs repeat, as they do where an enlarged sprite lies over an
+// enlarged picture.
+template <class Op>
+void blend_row(const Op& op, Pixel* d, const Pixel* s, const int* map, std::size_t n, Pixel* before) {
+    std::memcpy(before, d, n * sizeof(Pixel));
+    Pixel last_old = ~d[0], last_src = 0, last = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Pixel old = d[i], src = s[map[i]];
+        if (old != last_old || src != last_src) {
+            last_old = old;
+            last_src = src;
+            last = op.over(old, src);
+        }
+        d[i] = last;
+    }
+}
+
+// The same for a row below one that showed the same source pixels over
+// the old pixels now in `before`, and holds its results in `above`:
+// wherever a pixel is the one above was, its result is the one above.
+template <class Op>
+void blend_row_below(const Op& op, Pixel* d, const Pixel* s, const int* map, std::size_t n, Pixel* before,
+                     const Pixel* above) {
+    if (std::memcmp(d, before, n * sizeof(Pixel)) == 0) {
+        std::memcpy(d, above, n * sizeof(Pixel));
+        return;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const Pixel old = d[i];
+        d[i] = old == before[i] ? above[i] : op.over(old, s[map[i]]);
+        before[i] = old;
+    }
 }
 
 // Quarter turns are taken exactly; other angles through cos and sin.
@@ -128,18 +169,23 @@ void keep_inside(std::int64_t start, std::int64_t step, std::int64_t end, std::i
 
 }  // namespace
 
+const Renderer::Slot& Renderer::slot_for_drawing(int n) {
+    Slot& slot = sprites_[static_cast<std::size_t>(n)];
+    if (!slot.spans_ready) {
+        slot.spans.build(slot.picture);
+        slot.spans_ready = true;
+    }
+    return slot;
+}
+
 void Renderer::draw_sprite(int n, int x, int y) {
     if (!sprite(n)) return;
-    Slot& slot = sprites_[n];
-    const Image& s = slot.picture;
+    const Image& s = sprites_[static_cast<std::size_t>(n)].picture;
     Image& t = target();
     const std::int64_t x0 = std::max<std::int64_t>(x, 0), x1 = std::min<std::int64_t>(std::int64_t{x} + s.w, t.w);
     const std::int64_t y0 = std::max<std::int64_t>(y, 0), y1 = std::min<std::int64_t>(std::int64_t{y} + s.h, t.h);
     if (x0 >= x1 || y0 >= y1) return;
-    if (!slot.spans_ready) {
-        slot.spans.build(s);
-        slot.spans_ready = true;
-    }
+    const Slot& slot = slot_for_drawing(n);
     // Visible source columns [first, end).
     const auto first = static_cast<int>(x0 - x), end = static_cast<int>(x1 - x);
     const SpriteSpans& runs = slot.spans;
@@ -177,31 +223,91 @@ void Renderer::draw_sprite_scaled(int n, int x, int y, double sx, double sy) {
     int x0, x1, y0, y1;
     if (!scaled_axis(x, s->w, sx, t.w, ax, x0, x1) || !scaled_axis(y, s->h, sy, t.h, ay, y0, y1)) return;
 
+    if (filtering_) {
+        draw_filtered(*s, t, ax, ay, x0, x1, y0, y1);
+        return;
+    }
+
+    // Unfiltered: each run of drawn source pixels becomes one run of target
+    // pixels per row, so transparent parts cost nothing. A target row that
+    // shows the same source row as the row above takes what it can from
+    // that row: in opaque mode its fully opaque runs whole.
+    const SpriteSpans& runs = slot_for_drawing(n).spans;
+    const int column_offset = fit_map(column_map_, ax, x0, x1);
+    const int row_offset = fit_map(row_map_, ay, y0, y1);
+    int first_row, end_row;  // the stretched rows that show drawn source rows
+    row_map_.stretched(runs.top, runs.bottom, first_row, end_row);
+    first_row = std::max(first_row - row_offset, 0) + y0;
+    end_row = std::min(end_row - row_offset, y1 - y0) + y0;
+    const int* cols = column_map_.source() + column_offset;
+    const int* rows = row_map_.source() + row_offset;
+    const int width = x1 - x0;
+    const bool doubled = column_map_.doubles();
+    const int step = ax.mirror ? -1 : 1;
+    const Pixel* px = s->px.data();
+    const auto sw = static_cast<std::size_t>(s->w), tw = static_cast<std::size_t>(t.w);
+    row_before_.resize(static_cast<std::size_t>(width));
+    Pixel* const before = row_before_.data();
+    blend::with_mode(blend_, [&](auto op) {
+        constexpr bool opaque = std::is_same_v<decltype(op), blend::Opaque>;
+        int above = -1;  // source row of the target row above, in this call
+        for (int row = first_row; row < end_row; ++row) {
+            const int v = rows[row - y0];
+            const Pixel* src = px + static_cast<std::size_t>(v) * sw;
+            Pixel* dst = &t.px[static_cast<std::size_t>(row) * tw + static_cast<std::size_t>(x0)];
+            const bool repeat = v == above;
+            for (std::uint32_t i = runs.row_first[static_cast<std::size_t>(v)];
+                 i < runs.row_first[static_cast<std::size_t>(v) + 1]; ++i) {
+                const SpriteSpans::Span& span = runs.spans[i];
+                int lo, hi;
+                column_map_.stretched(span.begin, span.end, lo, hi);
+                lo = std::max(lo - column_offset, 0);
+                hi = std::min(hi - column_offset, width);
+                if (lo >= hi) continue;
+                const auto count = static_cast<std::size_t>(hi - lo);
+                if (!span.solid) {
+                    for (int c = lo; c < hi; ++c) op(dst[c], src[cols[c]]);
+                } else if constexpr (opaque) {
+                    if (repeat) {
+                        std::memcpy(dst + lo, dst + lo - tw, count * sizeof(Pixel));
+                    } else if (doubled) {
+                        gather_doubled(dst + lo, count, src, cols[lo], step, ((lo + column_offset) & 1) != 0);
+                    } else {
+                        gather(dst + lo, src, cols + lo, count);
+                    }
+                } else if (repeat) {
+                    blend_row_below(op, dst + lo, src, cols + lo, count, before + lo, dst + lo - tw);
+                } else {
+                    blend_row(op, dst + lo, src, cols + lo, count, before + lo);
+                }
+            }
+            above = v;
+        }
+    });
+}
+
+void Renderer::draw_filtered(const Image& s, Image& t, const ScaledAxis& ax, const ScaledAxis& ay, int x0, int x1,
+                             int y0, int y1) {
     const auto width = static_cast<std::size_t>(x1 - x0);
     columns_.resize(width);
     column_weights_.resize(width);
     for (int c = x0; c < x1; ++c) {
         const auto i = static_cast<std::size_t>(c - x0);
-        columns_[i] = filtering_ ? ax.linear(c, column_weights_[i]) : ax.nearest(c);
+        columns_[i] = ax.linear(c, column_weights_[i]);
     }
-    const Pixel* px = s->px.data();
+    const Pixel* px = s.px.data();
     const int* cols = columns_.data();
     const int* col_weights = column_weights_.data();
-    const auto sw = static_cast<std::size_t>(s->w);
+    const auto sw = static_cast<std::size_t>(s.w);
     blend::with_mode(blend_, [&](auto op) {
         for (int row = y0; row < y1; ++row) {
             Pixel* dst = &t.px[static_cast<std::size_t>(row) * t.w + x0];
-            if (!filtering_) {
-                const Pixel* src = px + static_cast<std::size_t>(ay.nearest(row)) * sw;
-                for (std::size_t i = 0; i < width; ++i) op(dst[i], src[cols[i]]);
-                continue;
-            }
             int fy;
             const int v = ay.linear(row, fy);
             const Pixel* top = px + static_cast<std::size_t>(v) * sw;
-            const Pixel* bottom = v + 1 < s->h ? top + sw : top;
+            const Pixel* bottom = v + 1 < s.h ? top + sw : top;
             for (std::size_t i = 0; i < width; ++i) {
-                const int u = cols[i], right = u + 1 < s->w ? u + 1 : u;
+                const int u = cols[i], right = u + 1 < s.w ? u + 1 : u;
                 op(dst[i], mix4(top[u], top[right], bottom[u], bottom[right],
                                 static_cast<std::uint32_t>(col_weights[i]), static_cast<std::uint32_t>(fy)));
             }

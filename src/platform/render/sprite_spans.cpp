@@ -15,8 +15,10 @@ int kind_of(Pixel p) {
 void SpriteSpans::build(const Image& img) {
     spans.clear();
     row_first.clear();
+    top = bottom = 0;
     for (int y = 0; y < img.h; ++y) {
         row_first.push_back(static_cast<std::uint32_t>(spans.size()));
+        const std::size_t before = spans.size();
         const Pixel* row = &img.px[static_cast<std::size_t>(y) * img.w];
         for (int x = 0; x < img.w;) {
             const int kind = kind_of(row[x]);
@@ -25,6 +27,9 @@ void SpriteSpans::build(const Image& img) {
             if (kind != 0) spans.push_back({x, end, kind == 1});
             x = end;
         }
+        if (spans.size() == before) continue;
+        if (before == 0) top = y;
+        bottom = y + 1;
     }
     row_first.push_back(static_cast<std::uint32_t>(spans.size()));
 }

@@ -18,6 +18,10 @@ struct SpriteSpans {
     };
     std::vector<Span> spans;
     std::vector<std::uint32_t> row_first;  // row r's spans are [row_first[r], row_first[r + 1])
+    // The rows [top, bottom) hold every span; empty when the picture is
+    // wholly transparent.
+    int top = 0;
+    int bottom = 0;
 
     void build(const Image& img);
 };
