@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "draw_log_reading.h"
 #include "board/rules.h"
 #include "platform/draw_log.h"
 #include "platform/headless/headless_backend.h"
@@ -139,11 +140,7 @@ public:
 
     // The sound slots played since the last call.
     std::vector<int> sounds() {
-        std::vector<int> slots;
-        for (const DrawCall& c : calls)
-            if (c.kind == DrawCall::Kind::Sound) slots.push_back(c.sprite);
-        calls.clear();
-        return slots;
+        return test::take_sounds(calls);
     }
 
     HeadlessBackend backend;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "draw_log_reading.h"
 #include "flow/entry_points.h"
 #include "flow/level_end.h"
 #include "flow/play_frame.h"
@@ -149,11 +150,7 @@ public:
 
     // Sound slots played since the last call.
     std::vector<int> sounds() {
-        std::vector<int> slots;
-        for (const DrawCall& c : calls)
-            if (c.kind == DrawCall::Kind::Sound) slots.push_back(c.sprite);
-        calls.clear();
-        return slots;
+        return test::take_sounds(calls);
     }
 
     HeadlessBackend& backend() { return backend_; }

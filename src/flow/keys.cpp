@@ -1,6 +1,7 @@
 #include "flow/keys.h"
 
 #include "platform/strings.h"
+#include "state/key_flags.h"
 
 namespace zolp {
 
@@ -57,19 +58,7 @@ void Tasti(Game& g) {
     if (s.suoni != 0) ControlloVOLUME(g);
 }
 
-void TastiAZZERA(Game& g) {
-    State& s = g.s;
-    s.tastlr = 0;
-    s.tasa = 0;
-    s.tasb = 0;
-    s.tasx = 0;
-    s.tasy = 0;
-    s.tasr = 0;
-    s.tasl = 0;
-    s.tassel = 0;
-    s.tassta = 0;
-    s.tasvol = 0;
-}
+void TastiAZZERA(Game& g) { clear_button_flags(g.s); }
 
 void ControlloVOLUME(Game& g) {
     State& s = g.s;

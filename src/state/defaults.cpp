@@ -1,5 +1,6 @@
 #include "state/defaults.h"
 
+#include "state/key_flags.h"
 #include "state/player_data.h"
 
 namespace zolp {
@@ -73,20 +74,6 @@ void set_second_defaults(State& s) {
     s.traspscivolo = 0;
 }
 
-// The key flags as the key reader clears them between frames.
-void clear_key_flags(State& s) {
-    s.tastlr = 0;
-    s.tasa = 0;
-    s.tasb = 0;
-    s.tasx = 0;
-    s.tasy = 0;
-    s.tasr = 0;
-    s.tasl = 0;
-    s.tassel = 0;
-    s.tassta = 0;
-    s.tasvol = 0;
-    s.tasdir = -1;
-}
 
 }  // namespace
 
@@ -97,7 +84,8 @@ void defaults_step(Game& g) {
     s.noname_Str = "GOR TUX SEX ANO GAY ASS DIO XXX ";
     dimension_tables(s);
     set_second_defaults(s);
-    clear_key_flags(s);
+    clear_button_flags(s);
+    s.tasdir = -1;
 }
 
 }  // namespace zolp
