@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "map_set.h"
 #include "sheet_layout.h"
 #include "sound_table.h"
 
@@ -173,7 +174,10 @@ std::vector<std::string> first_file() {
     l.push_back("");
     l.push_back(comment("Map set: maps, records, replays and pages are Zolp-sch1-*.txt;"));
     l.push_back(comment("tipo2 is the number of the last map."));
-    l.push_back(entry("MAPPE", "sch1", "29"));
+    l.push_back(entry("MAPPE", zolp::tools::kMapSetName, two_digits(zolp::tools::kLastMap)));
+    l.push_back(comment("The demonstration: the moves played on map 0 (0 up, 1 right, 2 down,"));
+    l.push_back(comment("3 left), and letters that open the information pages A, B, ..."));
+    l.push_back(entry("SETTA", "DEMO", "00", zolp::tools::kDemonstration));
     l.push_back("");
     l.push_back(comment("Sounds: Zolp-<name>.wav into the slot in tipo2."));
     for (const auto& s : zolp::tools::kSounds) l.push_back(entry("SUONO", s.name, two_digits(s.slot), s.when));

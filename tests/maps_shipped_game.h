@@ -1,0 +1,132 @@
+// The game on a copy of the shipped data (Media/ and the readme files), for
+// the tests of the map set: its maps, replays, records, pages and readmes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "flow/entry_points.h"
+#include "flow/level_end.h"
+#include "flow/play_frame.h"
+#include "flow/play_rate.h"
+#include "flow/play_start.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/key_script.h"
+#include "platform/runtime.h"
+#include "state/game.h"
+#include "state/startup_settings.h"
+
+namespace zolp::test {
+
+namespace fs = std::filesystem;
+
+// The source tree, whose Media/ folder and readmes the game ships with.
+inline fs::path source_folder() { return fs::path(ZOLP_TEST_DATA).parent_path().parent_path(); }
+
+// The lines of a text file as the game reads them (CR LF or LF).
+inline std::vector<std::string> file_lines(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+inline fs::path shipped_media(const std::string& name) { return source_folder() / "Media" / name; }
+
+// A copy of the shipped data in a folder of its own, removed afterwards, so
+// that nothing a run writes reaches the source tree.
+class ShippedFolder {
+public:
+    ShippedFolder() : previous_(fs::current_path()) {
+        static std::mt19937_64 names{std::random_device{}()};
+        path_ = fs::temp_directory_path() / ("zolp-maps-" + std::to_string(names()));
+        fs::create_directories(path_);
+        fs::copy(source_folder() / "Media", path_ / "Media", fs::copy_options::recursive);
+        for (const char* readme : {"Read_Me.txt", "Leggimi.txt"}) fs::copy(source_folder() / readme, path_ / readme);
+    }
+    ~ShippedFolder() {
+        std::error_code ignored;
+        fs::current_path(previous_, ignored);
+        fs::remove_all(path_, ignored);
+    }
+    ShippedFolder(const ShippedFolder&) = delete;
+    ShippedFolder& operator=(const ShippedFolder&) = delete;
+
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path previous_;
+    fs::path path_;
+};
+
+// The game started on the shipped data as the program starts it, with the
+// play screens run by a small dispatcher the way the main program runs them.
+// Every wait for a key (an information page) gets a press.
+class ShippedGame {
+    ShippedFolder folder_;
+    HeadlessBackend backend_;
+
+public:
+    ShippedGame() : backend_(presses()), rt(backend_, 1), g(rt), s(g.s) {
+        rt.runtime_startup({320, 240, false, 60, false}, folder_.path().string());
+        Impostazioni(g);
+        rt.create_offscreen(0, 0, 320, 240);
+    }
+
+    // Watches map `map` as the menu starts it (`map3` 111 for a stored replay,
+    // 0 for the demonstration) until the play screens leave play or
+    // `max_frames` frames have passed. Returns where play went.
+    EntryPoint watch(Number map, Number map3, int max_frames) {
+        s.map = map;
+        s.map3 = map3;
+        s.rivede = 1;
+        s.editor = 0;
+        s.rotazione = 0;
+        s.mappafissa = 1;
+        s.animazione = 0;
+        EntryPoint at = EntryPoint::PlayStart;
+        int frames = 0;
+        for (;;) {
+            switch (at) {
+                case EntryPoint::PlayStart: at = play_start(g); break;
+                case EntryPoint::MapStart: at = map_start(g); break;
+                case EntryPoint::MapRestart: at = map_restart(g); break;
+                case EntryPoint::FrameHead:
+                    if (++frames > max_frames) return at;
+                    at = frame_head(g);
+                    break;
+                case EntryPoint::LevelEnd:
+                    level_end_count = s.finelivello;
+                    at = level_end(g);
+                    break;
+                default: return at;
+            }
+        }
+    }
+
+    const fs::path& folder() const { return folder_.path(); }
+
+    Runtime rt;
+    Game g;
+    State& s;
+    Number level_end_count = 0;
+
+private:
+    static KeyScript presses() {
+        KeyScript k;
+        k.end = 100000000;
+        k.explicit_end = true;
+        k.presses.assign(1000, 57);
+        return k;
+    }
+};
+
+}  // namespace zolp::test
