@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
@@ -58,7 +59,7 @@ void put32(Bytes& b, std::size_t at, std::uint32_t v) {
 // A BMP with a 40-byte header; `extra` (palette or bit masks) follows the
 // header, then the rows exactly as given. A palette's size is recorded.
 Bytes bmp(int w, int h, int bpp, const Bytes& extra, const Bytes& rows, std::uint32_t compression = 0) {
-    Bytes b(54);
+    Bytes b(54 + extra.size() + rows.size());
     b[0] = 'B';
     b[1] = 'M';
     const auto offset = static_cast<std::uint32_t>(54 + extra.size());
@@ -71,8 +72,8 @@ Bytes bmp(int w, int h, int bpp, const Bytes& extra, const Bytes& rows, std::uin
     put16(b, 28, static_cast<std::uint32_t>(bpp));
     put32(b, 30, compression);
     if (bpp <= 8) put32(b, 46, static_cast<std::uint32_t>(extra.size() / 4));
-    b.insert(b.end(), extra.begin(), extra.end());
-    b.insert(b.end(), rows.begin(), rows.end());
+    std::copy(extra.begin(), extra.end(), b.begin() + 54);
+    std::copy(rows.begin(), rows.end(), b.begin() + 54 + static_cast<std::ptrdiff_t>(extra.size()));
     return b;
 }
 
