@@ -245,25 +245,6 @@ TEST(PlayFrame, ASlideCarriesTheFigureOn) {
     }
 }
 
-// The clock adds 1 / lfps a frame and the level ends after 2 x lfps + 2
-// frames on the exit: a configuration without a frame rate plays at 10.
-TEST(PlayFrame, WithoutAFrameRatePlayRunsAtTheSlowestRate) {
-    for (Number lfps : {Number(0), Number(-20)}) {
-        SCOPED_TRACE(testing::Message() << "lfps " << lfps);
-        PlayGame play(play_test::walk_right(2));
-        play.s.lfps = lfps;
-        play.enter_play();
-        const double before = play.backend().seconds();
-        play.frames(1);
-        EXPECT_NEAR(play.s.tempo, 0.1, 1e-6);
-        EXPECT_NEAR(play.backend().seconds() - before, 0.1, 1e-6);
-        EXPECT_EQ(play.run(EntryPoint::FrameHead, EntryPoint::LevelEnd), EntryPoint::LevelEnd);
-        EXPECT_EQ(play.s.finelivello, 22);
-        EXPECT_NEAR(play.s.tempo, 1.1, 1e-4);
-        EXPECT_EQ(play.s.lfps, lfps);
-    }
-}
-
 TEST(PlayFrame, TheLevelEndsAfterTwiceTheRatePlusTwoFramesOnTheOpenExit) {
     PlayGame play(play_test::walk_right(2));
     play.enter_play();

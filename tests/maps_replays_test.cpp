@@ -53,7 +53,7 @@ TEST(ShippedMaps, EveryStoredReplayWinsItsMapInTheFewestStepsTheSolverFinds) {
         SCOPED_TRACE("map " + std::to_string(map));
         const WatchedRun run = watch(game, static_cast<Number>(map), kWatchFromMenu);
         EXPECT_EQ(run.next, EntryPoint::MenuSetUp);
-        EXPECT_EQ(run.level_end_count, 2 * play_rate(game.s) + 2);
+        EXPECT_EQ(run.level_end_count, 2 * game.s.lfps + 2);
         EXPECT_EQ(run.moves, digits_of(replays[map]));
         EXPECT_EQ(game.s.rep, static_cast<Number>(replays[map].size()));
 
@@ -73,7 +73,7 @@ TEST(ShippedMaps, TheDemonstrationWinsTheFirstMap) {
     ASSERT_FALSE(game.s.demo_Str.empty());
     const WatchedRun run = watch(game, 0, kDemonstration);
     EXPECT_EQ(run.next, EntryPoint::MenuSetUp);
-    EXPECT_EQ(run.level_end_count, 2 * play_rate(game.s) + 2);
+    EXPECT_EQ(run.level_end_count, 2 * game.s.lfps + 2);
     EXPECT_EQ(run.moves, digits_of(game.s.demo_Str));
 }
 

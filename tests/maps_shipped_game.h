@@ -13,7 +13,6 @@
 #include "flow/entry_points.h"
 #include "flow/level_end.h"
 #include "flow/play_frame.h"
-#include "flow/play_rate.h"
 #include "flow/play_start.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/key_script.h"

@@ -10,7 +10,6 @@
 #include "board/map_file.h"
 #include "board/map_lookup.h"
 #include "board/rules.h"
-#include "flow/play_rate.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/runtime.h"
 #include "state/game.h"
@@ -120,7 +119,7 @@ public:
             s_.animazione = s_.animazione + 1;
             if (s_.animazione == kAnimationFrames) s_.animazione = 0;
             if (s_.scivolo == -1) s_.tasdir = -1;
-            if (s_.finelivello == 0) s_.tempo = s_.tempo + 1 / play_rate(s_);
+            if (s_.finelivello == 0) s_.tempo = s_.tempo + 1 / s_.lfps;
             if (!started && is_key_frame()) {
                 s_.tasdir = direction;
                 started = true;

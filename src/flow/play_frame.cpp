@@ -9,7 +9,6 @@
 #include "board/text.h"
 #include "flow/keys.h"
 #include "flow/play_hooks.h"
-#include "flow/play_rate.h"
 #include "flow/play_replay_feed.h"
 #include "flow/play_view_keys.h"
 #include "state/number_helpers.h"
@@ -84,7 +83,7 @@ EntryPoint frame_head(Game& g) {
     if (s.animazione == kAnimationFrames) s.animazione = 0;
     TastiAZZERA(g);
     if (s.scivolo == -1) s.tasdir = -1;
-    if (s.finelivello == 0) s.tempo = s.tempo + 1 / play_rate(s);
+    if (s.finelivello == 0) s.tempo = s.tempo + 1 / s.lfps;
 
     if (is_key_frame(s)) {
         Tasti(g);
@@ -119,7 +118,7 @@ EntryPoint frame_head(Game& g) {
         AzioniGIOCO(g);
         if (s.ok == 1) return EntryPoint::FrameHead;
     }
-    if (s.finelivello < 2 * play_rate(s) + 2) return EntryPoint::FrameHead;
+    if (s.finelivello < 2 * s.lfps + 2) return EntryPoint::FrameHead;
     return EntryPoint::LevelEnd;
 }
 

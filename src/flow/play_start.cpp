@@ -1,7 +1,6 @@
 #include "flow/play_start.h"
 
 #include "board/map_file.h"
-#include "flow/play_rate.h"
 #include "flow/records.h"
 
 namespace zolp {
@@ -41,7 +40,7 @@ void read_stored_replay(Game& g) {
 EntryPoint play_start(Game& g) {
     State& s = g.s;
     s.zoom = kPlayZoom;
-    g.rt.set_frame_rate(play_rate(s));
+    g.rt.set_frame_rate(s.lfps);
     s.testoreplay = 0;
     s.sceltamenu = -1;
     return EntryPoint::MapStart;

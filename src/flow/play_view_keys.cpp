@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "board/board_sprite.h"
-#include "flow/play_rate.h"
 #include "state/number_helpers.h"
 
 namespace zolp {
@@ -35,7 +34,7 @@ void frame_rate_keys(Game& g) {
     if (s.tasx != 0) s.lfps = s.lfps - kRateStep;
     if (s.tasy == 0 && s.tasx == 0) return;
     s.lfps = GiroLIMITI(s.lfps, kLowestRate, kHighestRate);
-    g.rt.set_frame_rate(play_rate(s));
+    g.rt.set_frame_rate(s.lfps);
 }
 
 void view_turn(State& s) {
