@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "flow/finale.h"
 #include "flow/level_end.h"
 #include "flow/menu.h"
 #include "flow/menu_zoom.h"
@@ -58,10 +59,7 @@ EntryPoint run_screen(Game& g, EntryPoint at) {
         case EntryPoint::FrameHead: return frame_head(g);
         case EntryPoint::LevelEnd: return level_end(g);
         case EntryPoint::NextMap: return next_map(g);
-        case EntryPoint::Finale:
-            // The finale is not built yet: the title follows at once, as it
-            // follows the finale.
-            return EntryPoint::Title;
+        case EntryPoint::Finale: return finale(g);
     }
     return EntryPoint::Title;
 }
