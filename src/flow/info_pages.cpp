@@ -1,0 +1,122 @@
+#include "flow/info_pages.h"
+
+#include "board/board_frame.h"
+#include "board/frame_presentation.h"
+#include "board/text.h"
+#include "platform/strings.h"
+#include "state/number_helpers.h"
+
+namespace zolp {
+
+namespace {
+
+constexpr int kFirstLanguageDigit = 48;  // "0"
+
+// The page view: the figure faces down the screen, scrolling view at zoom 2.
+constexpr Number kFacingDown = 2;
+constexpr Number kPageZoom = 2;
+
+// The curtain: five translucent passes, each a line per column from the top
+// edge down and from the bottom edge up; the middle columns arch back
+// towards the edges.
+constexpr Number kCurtainBlend = static_cast<Number>(-0.5);
+constexpr Number kCurtainBend = 70;
+constexpr int kFirstPass = 120, kLastPass = 40, kPassStep = 20;
+constexpr int kScreenWidth = 320, kScreenHeight = 240;
+
+// The page text: the words fill the band above y 70 and the band from y 170.
+constexpr Number kAdvance = 9;
+constexpr Number kTextZoom = static_cast<Number>(0.8);
+constexpr Number kLineStep = 20;
+constexpr Number kTopBandEnd = 70, kBottomBandStart = 170;
+constexpr Number kWidestLimit = kScreenWidth, kNarrowestLimit = 180;
+
+// The sign that more text lies below, as the readme viewer shows it.
+constexpr Number kMoreSign = 4;  // offset from chvarie
+constexpr Number kMoreSignX = 280, kMoreSignY = 210;
+
+void draw_curtain(Game& g) {
+    State& s = g.s;
+    g.rt.set_blend_mode(kCurtainBlend);
+    s.b = kCurtainBend;
+    for (int a1 = kFirstPass; a1 >= kLastPass; a1 -= kPassStep) {
+        for (int r = 0; r < kScreenWidth; ++r) {
+            s.a = a1;
+            if (r > s.b && r < kScreenWidth - s.b) s.a = a1 - sin_degrees(r - s.b) * s.b;
+            g.rt.draw_line(r, 0, r, s.a, s.coloresfondo);
+            g.rt.draw_line(r, kScreenHeight, r, kScreenHeight - s.a, s.coloresfondo);
+        }
+    }
+    g.rt.set_blend_mode(0);
+}
+
+// Lays the words of riga_Str out a word at a time. The right limit shrinks by
+// one character with every word placed and springs back once it falls below
+// the narrowest; the middle band between the two curtains stays free.
+void draw_page_text(Game& g) {
+    State& s = g.s;
+    s.xt = 0;
+    s.yt = 0;
+    s.tes_Str = "";
+    s.tst = kAdvance;
+    s.xmax = s.tst + kWidestLimit;
+    const Number length = string_length(s.riga_Str);
+    for (Number f = 0; f < length; ++f) {
+        s.tt_Str = string_mid(s.riga_Str, f, 1);
+        s.tes_Str += s.tt_Str;
+        if (s.tt_Str != " " && f != length - 1) continue;
+        s.xxt = string_length(s.tes_Str) * s.tst;
+        if (s.xt + s.xxt > s.xmax) {
+            s.xt = 0;
+            s.yt = s.yt + kLineStep;
+        }
+        if (s.yt > kTopBandEnd && s.yt < kBottomBandStart) {
+            s.yt = kBottomBandStart;
+            s.xt = 0;
+        }
+        DisegnaTESTO(g, s.tes_Str, s.xt, s.yt, s.tst, kTextZoom);
+        s.xt = s.xt + s.xxt - s.tst * static_cast<Number>(0.5);
+        s.tes_Str = "";
+        s.xmax = s.xmax - s.tst;
+        if (s.xmax < s.tst + kNarrowestLimit) s.xmax = s.tst + kWidestLimit;
+    }
+}
+
+}  // namespace
+
+std::string info_page_file(const State& s) {
+    return "Media/Zolp-" + s.mapset_Str + "-info-" + string_from_code(kFirstLanguageDigit + s.lingua) + "." +
+           s.estdoc_Str;
+}
+
+void TestoINTRO(Game& g) {
+    State& s = g.s;
+    s.exmf = s.mappafissa;
+    s.exzo = s.zoom;
+    s.exro = s.rotazione;
+    s.exgd = s.giocdir;
+
+    // Turned so that the last replay move points down the screen.
+    s.giocdir = kFacingDown;
+    s.rotazione = GiroLIMITI(s.rotazione + 2 - s.ext, 0, 3);
+    s.mappafissa = 0;
+    s.zoom = kPageZoom;
+
+    s.riga_Str = g.rt.file_get_line(info_page_file(s), s.tasdir);
+
+    g.rt.set_blend_mode(0);
+    Cls(g);
+    MappaRENDER(g);
+    draw_curtain(g);
+    draw_page_text(g);
+    g.rt.draw_sprite(s.chvarie + kMoreSign, kMoreSignX, kMoreSignY);
+    mostraschermo(g);
+    g.rt.wait_key();
+
+    s.zoom = s.exzo;
+    s.mappafissa = s.exmf;
+    s.rotazione = s.exro;
+    s.giocdir = s.exgd;
+}
+
+}  // namespace zolp
