@@ -217,5 +217,15 @@ TEST_F(Panel, EditorStripShowsThirteenPiecesOnTheBottomEdgeCountingBackFromTheEn
     EXPECT_EQ(game.texts().size(), 2u) << "the character shows only on count 0";
 }
 
+TEST_F(Panel, EditorStripEndsAtTheLastPiece) {
+    game.rt.renderer().set_sprite(201, render::Image(20, 24, 0xFFFFFFFFu));
+    s.pezzi_Str(127) = "\xA2\xA2\xA2\xA2" "201F-";
+    s.editor = 1;
+    s.mostramuri = 0;
+    s.scelta = 121;  // pieces 121 to 127; the rest of the strip lies past the end
+    draw();
+    EXPECT_EQ(drawn(DrawCall::Kind::Sprite), (Lines{"sprite 201 x=150 y=216 blend=0"}));
+}
+
 }  // namespace
 }  // namespace zolp

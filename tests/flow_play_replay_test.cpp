@@ -63,7 +63,7 @@ TEST(PlayReplay, NoDemonstrationWithoutAStoredReplayForMapZero) {
 }
 
 TEST(PlayReplay, APageLetterOpensItsPageBeforeTheNextMove) {
-    PlayGame play;
+    PlayGame play("press 57\n");  // the page waits for a key
     play.s.map = 2;
     play.s.map3 = 111;
     play.s.rivede = 1;
@@ -76,6 +76,22 @@ TEST(PlayReplay, APageLetterOpensItsPageBeforeTheNextMove) {
     play.frames(4);  // the next key frame takes the first move
     EXPECT_EQ(play.s.mosse_Str, "1");
     EXPECT_EQ(play.s.rep, 2);
+}
+
+TEST(PlayReplay, CharactersThatAreNeitherMovesNorPagesNeverCrash) {
+    // Below "0" nothing moves and the replay waits there; from "4" to "@" and
+    // past "Z" the character names a page the file does not hold, which shows
+    // its "NO_DATA" text.
+    for (const char* replay : {"#1", "91", "z1"}) {
+        SCOPED_TRACE(replay);
+        PlayGame play("press 57\n", {{play_test::kReplayFile, 2, replay}});
+        play.s.map = 2;
+        play.s.map3 = 111;
+        play.s.rivede = 1;
+        play.enter_play();
+        play.frames(12);
+        EXPECT_EQ(play.s.mosse_Str, replay[0] == '#' ? "" : "1");
+    }
 }
 
 // A recording: down onto the slide, carried right, up onto the egg, right

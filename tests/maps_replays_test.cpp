@@ -78,14 +78,15 @@ TEST(ShippedMaps, TheDemonstrationWinsTheFirstMap) {
 }
 
 // The whole program: at the title a key, in the menu up to the first entry
-// (the title is over long before tick 300), down to the demonstration and B.
+// (the title is over long before tick 300), down to the demonstration and B;
+// a key for each information page that the demonstration opens.
 // The demonstration plays map 0 to its end and the level end returns to the
 // menu, which leaves ordinary play set.
 TEST(ShippedMaps, TheMenusDemonstrationPlaysToTheEndOfTheFirstMap) {
     ShippedFolder folder;
     const fs::path script = folder.path() / "keys.txt";
     const fs::path dump = folder.path() / "state.txt";
-    std::ofstream(script) << "press 28\nhold 0-300 200\nhold 301-304 208\nhold 305 48\nend 2000\n";
+    std::ofstream(script) << "press 28\npress 57\npress 57\nhold 0-300 200\nhold 301-304 208\nhold 305 48\nend 2000\n";
     const std::string command = std::string(ZOLP_HEADLESS) + " --folder " + folder.path().string() + " --script " +
                                 script.string() + " --dump-state " + dump.string() + " 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);

@@ -93,7 +93,11 @@ void draw_texts(Game& g) {
 void draw_piece_strip(Game& g) {
     State& s = g.s;
     g.rt.set_blend_mode(0);
-    for (Number piece = s.scelta; piece <= s.scelta + 12; ++piece) {
+    // A strip reaching past the last piece shows nothing there: a piece
+    // picked near the end would otherwise end the program with an index
+    // error, and the map being edited with it.
+    const Number last_piece = static_cast<Number>(s.pezzi_Str.size(0)) - 1;
+    for (Number piece = s.scelta; piece <= s.scelta + 12 && piece <= last_piece; ++piece) {
         s.a_Str = string_mid(s.pezzi_Str(piece), 0, 1);
         if (s.a_Str.empty()) continue;
         s.sp = PezzoSPRITE(g, piece);

@@ -1,6 +1,6 @@
 // The places in the play frame that belong to test mode, the map editor and
-// the information pages; none of them does anything yet. A hook that returns
-// an entry point ends the frame there; nothing means the frame goes on.
+// the information pages. A hook that returns an entry point ends the frame
+// there; nothing means the frame goes on.
 #pragma once
 
 #include <optional>
