@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/play_hooks.h"
+#include "flow/editor.h"
 #include "flow_play_test_game.h"
 
 namespace zolp {
@@ -163,7 +163,7 @@ TEST(Editor, TheStripStepAfterAPickOfTheLastPieceFoldsIt) {
     play.s.scelta = 121;  // as a pick of piece 127 leaves it
     play.s.tasa = 1;
     play.s.tasdir = 3;
-    EXPECT_EQ(editor_keys(play.g), std::nullopt);
+    EXPECT_EQ(editor_branch(play.g), std::nullopt);
     EXPECT_EQ(play.s.scelta, 34);
 }
 

@@ -7,10 +7,11 @@
 #include "board/rules.h"
 #include "board/sound_effects.h"
 #include "board/text.h"
+#include "flow/editor.h"
 #include "flow/keys.h"
-#include "flow/play_hooks.h"
 #include "flow/play_replay_feed.h"
 #include "flow/play_view_keys.h"
+#include "flow/test_mode.h"
 #include "state/number_helpers.h"
 
 namespace zolp {
@@ -89,30 +90,30 @@ EntryPoint frame_head(Game& g) {
         Tasti(g);
         if (zoom_key(s)) return EntryPoint::FrameHead;
         if (s.editor == 0 && s.prova != 0)
-            if (auto next = test_mode_play_mode_keys(g)) return *next;
+            if (auto next = choose_play_mode(g)) return *next;
         if (s.editor == 0 && s.rivede == 1) replay_feed(g);
     }
 
     if (whole_picture_turn(s)) return EntryPoint::FrameHead;
     if (s.editor == 0) {
         if (s.prova != 0)
-            if (auto next = test_mode_editor_switch(g)) return *next;
+            if (auto next = switch_to_editor(g)) return *next;
         if (s.prova == 0 && s.tassel != 0 && s.tassta != 0) return EntryPoint::MenuSetUp;
         if (s.prova != 0 && s.rivede == 0)
-            if (auto next = test_mode_map_step(g)) return *next;
+            if (auto next = step_to_another_map(g)) return *next;
     }
     if (s.editor == 1)
-        if (auto next = editor_keys(g)) return *next;
+        if (auto next = editor_branch(g)) return *next;
     if (s.tassel != 0) return select_key(s);
     if (s.editor == 0) {
-        if (s.prova != 0) test_mode_walls_key(g);
+        if (s.prova != 0) toggle_walls(g);
         frame_rate_keys(g);
     }
     view_turn(s);
     forced_slide_move(s);
     fixed_view_key(g);
 
-    if (s.editor == 1) editor_cursor_step(g);
+    if (s.editor == 1) move_cursor(g);
     if (s.editor == 0) {
         s.ok = 0;
         AzioniGIOCO(g);

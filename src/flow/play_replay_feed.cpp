@@ -1,6 +1,6 @@
 #include "flow/play_replay_feed.h"
 
-#include "flow/play_hooks.h"
+#include "flow/info_pages.h"
 #include "platform/strings.h"
 
 namespace zolp {
@@ -26,7 +26,7 @@ void replay_feed(Game& g) {
     if (s.tasdir > 3) {
         s.testoreplay = 1;
         s.tasdir = s.tasdir - kPageLetterFromDirection;
-        show_information_page(g);
+        TestoINTRO(g);
         s.tasdir = -1;
         s.rep = s.rep + 1;
     }
