@@ -14,13 +14,6 @@ namespace {
 using play_test::PlayGame;
 using namespace play_test;
 
-// Frame k of play presents tick k and reads the keys of tick k + 1.
-std::string hold_at(int tick, std::vector<int> codes) {
-    std::string line = "hold " + std::to_string(tick);
-    for (int code : codes) line += " " + std::to_string(code);
-    return line + "\n";
-}
-
 int cell(int x, int y) { return y * 16 + x; }
 
 // The editor opened on map `map` from the menu's play entry.

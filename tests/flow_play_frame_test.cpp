@@ -10,14 +10,8 @@
 namespace zolp {
 namespace {
 
+using play_test::hold_at;
 using play_test::PlayGame;
-
-// Frame k of play presents tick k and reads the keys of tick k + 1.
-std::string hold_at(int tick, std::vector<int> codes) {
-    std::string line = "hold " + std::to_string(tick);
-    for (int code : codes) line += " " + std::to_string(code);
-    return line + "\n";
-}
 
 TEST(PlayFrame, APassedLimitShowsItsMessageWaitsAndReturnsToTheMenu) {
     struct Case {

@@ -47,6 +47,14 @@ inline const char* const kPlayerFile = "Media/Zolp-gioc.txt";
 // frame 3, which reads the keys of tick 4; a move takes 8 frames, so a
 // direction held on ticks 1 to 8n - 4 walks n cells. The figure stands on the
 // exit of map 0 after holding right for 2 cells.
+// A key-script line holding `codes` on one tick. Frame k of play presents
+// tick k and reads the keys of tick k + 1.
+inline std::string hold_at(int tick, const std::vector<int>& codes) {
+    std::string line = "hold " + std::to_string(tick);
+    for (int code : codes) line += " " + std::to_string(code);
+    return line + "\n";
+}
+
 inline std::string walk_right(int cells) { return "hold 1-" + std::to_string(8 * cells - 4) + " 205\n"; }
 
 // A file edit made before the game starts: line `line` of `file` becomes `text`.

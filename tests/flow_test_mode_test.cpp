@@ -13,13 +13,6 @@ namespace {
 using play_test::PlayGame;
 using namespace play_test;
 
-// Frame k of play presents tick k and reads the keys of tick k + 1.
-std::string hold_at(int tick, std::vector<int> codes) {
-    std::string line = "hold " + std::to_string(tick);
-    for (int code : codes) line += " " + std::to_string(code);
-    return line + "\n";
-}
-
 // Plain play of map `map` in test mode (or not), entered from the menu's play entry.
 void enter_test_play(PlayGame& play, Number prova, Number map = 0) {
     play.s.prova = prova;

@@ -10,6 +10,7 @@
 #include "board/map_file.h"
 #include "board/map_lookup.h"
 #include "board/rules.h"
+#include "flow/play_start.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/runtime.h"
 #include "state/game.h"
@@ -91,12 +92,7 @@ public:
         s_.punti = p.points;
         s_.tempo = p.time;
         s_.animazione = p.frame;
-        s_.movimento = -1;
-        s_.scivolo = -1;
-        s_.direzione = -1;
-        s_.movx = 0;
-        s_.movy = 0;
-        s_.animaffonda = 0;
+        put_figure_at_rest(s_);
         s_.giocdir = 2;
         s_.mosse_Str = "";
     }

@@ -8,12 +8,6 @@ namespace zolp {
 
 namespace {
 
-// The fields of a records line, by character position.
-constexpr int kStepsAt = 3, kStepsHolderAt = 8;
-constexpr int kPointsAt = 12, kPointsHolderAt = 17;
-constexpr int kTimeAt = 21, kTimeHolderAt = 26;
-constexpr int kFigureWidth = 4, kHolderWidth = 3;
-
 constexpr int kStepsLabel = 4, kPointsLabel = 3, kTimeLabel = 2;
 constexpr Number kLabelZoom = static_cast<Number>(0.5);
 constexpr int kLabelStep = 12, kHolderStep = 32;
@@ -23,12 +17,7 @@ constexpr int kLabelStep = 12, kHolderStep = 32;
 void draw_map_records(Game& g) {
     State& s = g.s;
     s.a_Str = g.rt.file_get_line(records_file_path(s), s.map);
-    s.rpassi_Str = string_mid(s.a_Str, kStepsAt, kFigureWidth);
-    s.rpunti_Str = string_mid(s.a_Str, kPointsAt, kFigureWidth);
-    s.rtempo_Str = string_mid(s.a_Str, kTimeAt, kFigureWidth);
-    s.rn1_Str = string_mid(s.a_Str, kStepsHolderAt, kHolderWidth);
-    s.rn2_Str = string_mid(s.a_Str, kPointsHolderAt, kHolderWidth);
-    s.rn3_Str = string_mid(s.a_Str, kTimeHolderAt, kHolderWidth);
+    read_map_records(s);
 
     const auto label = [&](int text) { return s.testi_Str(text, s.lingua) + ":"; };
     DisegnaTESTO(g, label(kStepsLabel) + s.rpassi_Str, 8, 80, kLabelStep, kLabelZoom);

@@ -10,19 +10,6 @@ namespace {
 constexpr Number kFacingDown = 2;
 constexpr Number kPlayZoom = 2;
 
-// A run that ended while a move was under way (the clock ran out, or the
-// figure left the exit on its last frames) must not carry that move into the
-// next run: it would finish from the new start cell without its digit in the
-// new move string, so a replay stored from that run would not repeat it.
-void put_figure_at_rest(State& s) {
-    s.movimento = -1;
-    s.scivolo = -1;
-    s.direzione = -1;
-    s.movx = 0;
-    s.movy = 0;
-    s.animaffonda = 0;
-}
-
 // The stored replay of the map, or none when its line is the no-replay tag.
 void read_stored_replay(Game& g) {
     State& s = g.s;
@@ -36,6 +23,19 @@ void read_stored_replay(Game& g) {
 }
 
 }  // namespace
+
+// A run that ended while a move was under way (the clock ran out, or the
+// figure left the exit on its last frames) must not carry that move into the
+// next run: it would finish from the new start cell without its digit in the
+// new move string, so a replay stored from that run would not repeat it.
+void put_figure_at_rest(State& s) {
+    s.movimento = -1;
+    s.scivolo = -1;
+    s.direzione = -1;
+    s.movx = 0;
+    s.movy = 0;
+    s.animaffonda = 0;
+}
 
 EntryPoint play_start(Game& g) {
     State& s = g.s;

@@ -20,4 +20,7 @@ EntryPoint map_start(Game& g);
 // (FrameHead).
 EntryPoint map_restart(Game& g);
 
+// No move under way: standing, no slide pending, no pixel offset, no sinking.
+void put_figure_at_rest(State& s);
+
 }  // namespace zolp
