@@ -12,9 +12,7 @@ namespace zolp {
 
 namespace {
 
-constexpr Number kCellWidth = 20;
-constexpr Number kCellHeight = 12;
-constexpr Number kLastBoardCell = 15;
+constexpr Number kLastBoardCell = kBoardSide - 1;
 constexpr Number kGlassLift = -13;
 
 // For each booth shape 0 to 9, the glass of its sides 0 to 3: 0 for none,
@@ -51,10 +49,9 @@ void set_walk(State& s) {
     }
 }
 
-// The board window, and the board cell that screen cell (xm, ym) shows under
-// the view rotation. The scrolling view keeps the figure on screen cell
-// (st, st).
-void set_board_cell(State& s, Number xm, Number ym) {
+// The board window: the whole board in the fixed view; the scrolling view
+// keeps the figure on screen cell (st, st).
+void set_window(State& s) {
     if (s.mappafissa == 1) {
         s.rx0 = 0;
         s.ry0 = 0;
@@ -67,6 +64,10 @@ void set_board_cell(State& s, Number xm, Number ym) {
         s.ry0 = s.giocy - s.st;
         s.ry1 = s.giocy + s.st;
     }
+}
+
+// The board cell that screen cell (xm, ym) shows under the view rotation.
+void set_board_cell(State& s, Number xm, Number ym) {
     if (s.rotazione == 0) {
         s.xr = xm + s.rx0;
         s.yr = ym + s.ry0;
@@ -178,6 +179,7 @@ void draw_cell(Game& g, Number xm, Number ym, bool moving_down, Step step) {
 void DisegnaSCHEMA(Game& g) {
     State& s = g.s;
     set_walk(s);
+    set_window(s);
     const bool moving_down = s.movimento > -1 && s.giocdir == 2;
     Step step;
     if (moving_down) step = {DirezioneXY(g, s.direzione, 0), DirezioneXY(g, s.direzione, 2)};

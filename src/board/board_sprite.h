@@ -6,6 +6,11 @@
 
 namespace zolp {
 
+// The step from one board cell to the next on the screen grid, in
+// unenlarged pixels.
+inline constexpr Number kCellWidth = 20;
+inline constexpr Number kCellHeight = 12;
+
 // Sets the grid offsets bordox, bordoy for the view: the fixed view at (0, 28)
 // ((0, 12) in the editor); the scrolling view at (24, 38), moved up and left
 // by 48 and 40 pixels for each step of zoom ((-24, -2) at zoom 2); zoom 3

@@ -11,8 +11,6 @@ namespace zolp {
 
 namespace {
 
-constexpr Number kCellWidth = 20;
-constexpr Number kCellHeight = 12;
 constexpr Number kFigureLift = -14;
 constexpr Number kCursorBlend = static_cast<Number>(-0.5);
 constexpr Number kCursorWidth = 20;

@@ -12,8 +12,6 @@ namespace zolp {
 
 namespace {
 
-constexpr Number kRightAligned = 999;
-constexpr Number kCentred = 888;
 constexpr Number kRed = 255;
 
 // Text table entries of the panel's labels.
@@ -60,10 +58,10 @@ void draw_run_figures(Game& g) {
     s.t2_Str = NumeroCIFRE(g, s.t2, 2);
     DisegnaTESTO(g, s.testi_Str(kTimeLabel, s.lingua) + ":" + s.t1_Str + "." + s.t2_Str, 0, 216, 8,
                  static_cast<Number>(0.5));
-    DisegnaTESTO(g, label(s, kStepsLabel, s.passi), kRightAligned, 216, 8, static_cast<Number>(0.5));
-    DisegnaTESTO(g, label(s, kPointsLabel, s.punti), kCentred, 216, 8, static_cast<Number>(0.5));
+    DisegnaTESTO(g, label(s, kStepsLabel, s.passi), kTextRightAligned, 216, 8, static_cast<Number>(0.5));
+    DisegnaTESTO(g, label(s, kPointsLabel, s.punti), kTextCentred, 216, 8, static_cast<Number>(0.5));
     if (s.rivede == 1 && s.testoreplay == 0 && s.animazione < 4)
-        DisegnaTESTO(g, s.menu_Str(kWatchReplayEntry, s.lingua), kCentred, 0, 12, static_cast<Number>(0.75));
+        DisegnaTESTO(g, s.menu_Str(kWatchReplayEntry, s.lingua), kTextCentred, 0, 12, static_cast<Number>(0.75));
     // Both the recording sign and whatever follows pulse with animazione.
     g.rt.set_blend_mode(s.animazione / -10);
     if (s.animazione < 6 && s.rivede == -1) {
@@ -81,7 +79,7 @@ void draw_texts(Game& g) {
         string_concat_number(rate, s.lfps / 10);
         DisegnaTESTO(g, rate, s.f + 6, 8, 8, static_cast<Number>(0.5));
     }
-    DisegnaTESTO(g, label(s, kMapLabel, s.map), kRightAligned, -4, 8, static_cast<Number>(0.75));
+    DisegnaTESTO(g, label(s, kMapLabel, s.map), kTextRightAligned, -4, 8, static_cast<Number>(0.75));
     std::string eggs = label(s, kEggsLabel, s.uova) + "+";
     string_concat_number(eggs, s.uova2);
     DisegnaTESTO(g, eggs, 0, -4, 8, static_cast<Number>(0.75));

@@ -7,6 +7,7 @@
 #include "board/text.h"
 #include "platform/line_store.h"
 #include "platform/strings.h"
+#include "state/media_path.h"
 
 namespace zolp {
 
@@ -23,7 +24,7 @@ bool map_line_exists(Number map) {
 
 }  // namespace
 
-std::string map_file_path(const State& s) { return "Media/Zolp-" + s.mapset_Str + "-mappe." + s.estdoc_Str; }
+std::string map_file_path(const State& s) { return media_path(s.mapset_Str + "-mappe", s.estdoc_Str); }
 
 void MappaCARICA(Game& g) {
     State& s = g.s;

@@ -8,6 +8,11 @@
 
 namespace zolp {
 
+// The x codes of DisegnaTESTO: the text ends at the right margin, or stands
+// in the middle of the screen.
+inline constexpr Number kTextRightAligned = 999;
+inline constexpr Number kTextCentred = 888;
+
 // Draws `testo_Str` one glyph sprite per byte (glyph of code k: sprite
 // chchr + k - 32), the first cell at (x, y + zydiff), each next one `st`
 // pixels further right, every glyph scaled by `zo` about the centre of its

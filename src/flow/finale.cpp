@@ -15,8 +15,6 @@ namespace {
 
 constexpr Number kFinaleFrameRate = 16;
 constexpr int kFloorSide = 16;
-constexpr Number kCellWidth = 20;
-constexpr Number kCellHeight = 12;
 // The part of the picture that shrinks away; the framing text lies below it.
 constexpr Number kShrinkWidth = 320;
 constexpr Number kShrinkHeight = 200;
@@ -37,23 +35,21 @@ void draw_at(Game& g, Number sprite, Number x, Number y) { DisegnaSPRITE(g, 0, s
 
 void draw_floor(Game& g) {
     State& s = g.s;
+    s.va = PezzoSPRITE(g, s.chsotto);
     for (int y = 0; y < kFloorSide; ++y)
-        for (int x = 0; x < kFloorSide; ++x) {
-            s.va = PezzoSPRITE(g, s.chsotto);
-            draw_at(g, s.va, kCellWidth * x, kCellHeight * y);
-        }
+        for (int x = 0; x < kFloorSide; ++x) draw_at(g, s.va, kCellWidth * x, kCellHeight * y);
 }
 
 // A checkerboard of chicks, column after column, each from the flock's
 // origin upward; from scene 6 on every chick pecks or steps at random.
 void draw_chicks(Game& g, int scene) {
     State& s = g.s;
+    const Number chick = PezzoSPRITE(g, s.chuovo2) + 4;
     for (int p = 0; p <= 1; ++p)
         for (int p1 = p; p1 <= 20; p1 += 2)
             for (int p2 = p; p2 <= 14; p2 += 2) {
                 if (scene > 5) s.s1 = 2 * g.rt.random_int(1) + 1;
-                draw_at(g, PezzoSPRITE(g, s.chuovo2) + 4 + s.s1, fig(s, kFlock, kFigX) + 15 * p1,
-                        fig(s, kFlock, kFigY) - 10 * p2);
+                draw_at(g, chick + s.s1, fig(s, kFlock, kFigX) + 15 * p1, fig(s, kFlock, kFigY) - 10 * p2);
             }
 }
 

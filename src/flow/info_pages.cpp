@@ -4,6 +4,7 @@
 #include "board/frame_presentation.h"
 #include "board/text.h"
 #include "platform/strings.h"
+#include "state/media_path.h"
 #include "state/number_helpers.h"
 
 namespace zolp {
@@ -85,8 +86,7 @@ void draw_page_text(Game& g) {
 }  // namespace
 
 std::string info_page_file(const State& s) {
-    return "Media/Zolp-" + s.mapset_Str + "-info-" + string_from_code(kFirstLanguageDigit + s.lingua) + "." +
-           s.estdoc_Str;
+    return media_path(s.mapset_Str + "-info-" + string_from_code(kFirstLanguageDigit + s.lingua), s.estdoc_Str);
 }
 
 void TestoINTRO(Game& g) {

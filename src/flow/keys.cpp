@@ -60,6 +60,11 @@ void Tasti(Game& g) {
 
 void TastiAZZERA(Game& g) { clear_button_flags(g.s); }
 
+bool button_other_than_b(const State& s) {
+    return s.tasa != 0 || s.tasx != 0 || s.tasy != 0 || s.tasl != 0 || s.tasr != 0 || s.tassel != 0 ||
+           s.tassta != 0;
+}
+
 void ControlloVOLUME(Game& g) {
     State& s = g.s;
     s.tasvol = 0;

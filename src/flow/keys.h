@@ -14,6 +14,9 @@ void Tasti(Game& g);
 // Clears every button flag, tastlr and tasvol; leaves tasdir alone.
 void TastiAZZERA(Game& g);
 
+// Whether a button other than B is flagged: A, X, Y, L, R, Select or Start.
+bool button_other_than_b(const State& s);
+
 // Page Down and the digit key 1 lower the volume, Page Up and the digit key 2
 // raise it, by one fiftieth of volumemax per key held, kept within 0 to
 // volumemax; a change shows the volume bar for 25 frames.

@@ -22,7 +22,6 @@ constexpr int kDividerY = 48;
 constexpr int kEntriesTop = 40, kEntrySpacing = 15, kSelectedGap = 4;
 constexpr Number kEntryZoom = static_cast<Number>(0.6);
 constexpr int kEntryWidth = 128, kSelectedWidth = 154;
-constexpr int kCentred = 888;
 constexpr Number kLastEntryZoom = static_cast<Number>(2.5);
 constexpr int kLastEntryRise = 12, kLastEntryStep = 48;
 
@@ -83,7 +82,7 @@ void draw_entries(Game& g) {
             s.z1 = 1;
             s.z3 = glyph_step(kSelectedWidth, s.lt);
             if (s.opz == s.ttmenu) {
-                s.z2 = kCentred;
+                s.z2 = kTextCentred;
                 s.z1 = kLastEntryZoom;
                 s.ff -= kLastEntryRise;
                 s.z3 = kLastEntryStep;

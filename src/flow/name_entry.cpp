@@ -1,6 +1,7 @@
 #include "flow/name_entry.h"
 
 #include "board/sound_effects.h"
+#include "flow/keys.h"
 #include "flow/menu_entries.h"
 #include "platform/strings.h"
 #include "state/player_file.h"
@@ -19,11 +20,6 @@ constexpr int kBeforeA = 64, kAfterZ = 91, kCodeA = 65, kCodeZ = 90;
 // of code 0 would split the player and records files' lines or shift the
 // records' columns.
 constexpr int kLowestLetter = 32, kHighestLetter = 255;
-
-bool confirm_held(const State& s) {
-    return s.tassta != 0 || s.tassel != 0 || s.tasa != 0 || s.tasx != 0 || s.tasy != 0 || s.tasl != 0 ||
-           s.tasr != 0;
-}
 
 bool name_refused(const State& s) {
     for (std::size_t at = 0; at < s.noname_Str.size(); at += kRefusedEntryWidth)
@@ -56,7 +52,7 @@ void step_letter(State& s) {
 NameStep name_entry_step(Game& g) {
     State& s = g.s;
     if (s.opz != kNameEntry) return NameStep::Done;
-    if (s.lettera != 0 && confirm_held(s)) {
+    if (s.lettera != 0 && button_other_than_b(s)) {
         if (name_refused(s)) {
             SuonaEFFETTO(g, kRefusedSound, 0);
             return NameStep::Refused;

@@ -53,11 +53,6 @@ void show_page(Game& g) {
     mostraschermo(g);
 }
 
-bool leave_held(const State& s) {
-    return s.tasa != 0 || s.tasx != 0 || s.tasy != 0 || s.tasl != 0 || s.tasr != 0 || s.tassta != 0 ||
-           s.tassel != 0;
-}
-
 }  // namespace
 
 std::string readme_file(const State& s) {
@@ -73,7 +68,7 @@ void readme_viewer(Game& g) {
     // page, so they hold every key seen since.
     for (;;) {
         Tasti(g);
-        if (leave_held(s)) return;
+        if (button_other_than_b(s)) return;
         if (s.tasdir == 0 && s.readme > 0) {
             s.readme -= 1;
             show_page(g);

@@ -4,6 +4,7 @@
 #include "board/frame_presentation.h"
 #include "board/text.h"
 #include "platform/strings.h"
+#include "state/media_path.h"
 #include "state/number_helpers.h"
 
 namespace zolp {
@@ -57,9 +58,9 @@ void read_map_records(State& s) {
     s.rn3_Str = string_mid(s.a_Str, kTimeHolderColumn, kHolderWidth);
 }
 
-std::string records_file_path(const State& s) { return "Media/Zolp-" + s.mapset_Str + "-punti." + s.estdoc_Str; }
+std::string records_file_path(const State& s) { return media_path(s.mapset_Str + "-punti", s.estdoc_Str); }
 
-std::string replay_file_path(const State& s) { return "Media/Zolp-" + s.mapset_Str + "-memo." + s.estdoc_Str; }
+std::string replay_file_path(const State& s) { return media_path(s.mapset_Str + "-memo", s.estdoc_Str); }
 
 void compare_with_records(Game& g) {
     State& s = g.s;

@@ -2,6 +2,7 @@
 
 #include "board/frame_presentation.h"
 #include "board/sound_effects.h"
+#include "state/media_path.h"
 #include "state/startup_settings.h"
 
 namespace zolp {
@@ -25,7 +26,7 @@ EntryPoint start_up(Game& g) {
 EntryPoint title(Game& g) {
     Runtime& rt = g.rt;
     const State& s = g.s;
-    rt.crossfade_to_picture("Media/Zolp-sfo1." + s.estgfx_Str);
+    rt.crossfade_to_picture(media_path("sfo1", s.estgfx_Str));
     rt.set_blend_mode(-0.5);
     rt.draw_sprite(s.chtitolo + 0, 8, 4);
     rt.draw_sprite(s.chtitolo + 1, 76, 4);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <utility>
 
 #include "platform/program_exit.h"
@@ -52,8 +51,6 @@ void Runtime::runtime_startup(const WindowSettings& settings, const std::string&
 }
 
 void Runtime::end_program() { throw ProgramExit{0}; }
-
-void Runtime::runtime_exit() { throw ProgramExit{0}; }
 
 void Runtime::shutdown() {
     backend_.stop_all_sounds();

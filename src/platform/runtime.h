@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -37,7 +36,6 @@ public:
     void set_error(int code) { error_ = code; }
     int error() const { return error_; }
     [[noreturn]] void end_program();
-    [[noreturn]] void runtime_exit();
     // Writes the line store back; the entry calls it once the program ends.
     void shutdown();
 

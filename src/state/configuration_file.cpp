@@ -1,6 +1,7 @@
 #include "state/configuration_file.h"
 
 #include "platform/strings.h"
+#include "state/media_path.h"
 #include "state/number_helpers.h"
 #include "state/setting_entry.h"
 #include "state/sheets_and_sounds.h"
@@ -113,8 +114,7 @@ bool process_configuration_line(Game& g) {
 
 void read_configuration_file(Game& g, int fileload) {
     State& s = g.s;
-    const std::string path =
-        "Media/Zolp-dat" + string_from_code(48 + fileload) + "." + s.estdoc_Str;
+    const std::string path = media_path("dat" + string_from_code(48 + fileload), s.estdoc_Str);
     for (int line = kFirstEntryLine; line <= kLastEntryLine; ++line) {
         s.riga_Str = g.rt.file_get_line(path, line);
         if (!process_configuration_line(g)) return;

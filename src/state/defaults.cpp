@@ -1,6 +1,7 @@
 #include "state/defaults.h"
 
 #include "state/key_flags.h"
+#include "state/media_path.h"
 #include "state/player_data.h"
 
 namespace zolp {
@@ -19,7 +20,7 @@ void set_first_defaults(State& s) {
     s.estdoc_Str = "txt";
     s.estgfx_Str = "bmp";
     s.estsfx_Str = "wav";
-    s.filegioc_Str = "Media/Zolp-gioc." + s.estdoc_Str;
+    s.filegioc_Str = media_path("gioc", s.estdoc_Str);
     s.map3 = -1;
     s.suoni = 1;
     s.vetri = 1;

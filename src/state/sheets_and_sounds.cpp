@@ -1,6 +1,7 @@
 #include "state/sheets_and_sounds.h"
 
 #include "platform/strings.h"
+#include "state/media_path.h"
 
 namespace zolp {
 
@@ -34,10 +35,6 @@ const CellCode kCellCodes[] = {
 constexpr Number kSheetEdge = 319;
 
 }  // namespace
-
-std::string media_path(const std::string& name, const std::string& extension) {
-    return "Media/Zolp-" + name + "." + extension;
-}
 
 void load_sprite_sheet(Game& g) {
     State& s = g.s;

@@ -2,14 +2,9 @@
 // configuration entries that fill the runtime's sprite and sound slots.
 #pragma once
 
-#include <string>
-
 #include "state/game.h"
 
 namespace zolp {
-
-// "Media/Zolp-" + name + "." + extension.
-std::string media_path(const std::string& name, const std::string& extension);
 
 // Sheet entry: when tipo2_Str is "BM", draws the sheet named by tipo_Str as
 // the background, makes black transparent and puts the cursor at (1, 1).

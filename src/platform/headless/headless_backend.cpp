@@ -23,7 +23,9 @@ InputEvent HeadlessBackend::pump_input(KeyStates& keys, std::vector<int>& typed)
     script_.held_at(tick_, keys);
     if (pending_press_ >= 0) {
         keys[static_cast<std::size_t>(pending_press_)] = 1;
-        typed.push_back(character_of_scan_code(pending_press_) ? character_of_scan_code(pending_press_) : 13);
+        // A key without a character is typed as Enter.
+        const int character = character_of_scan_code(pending_press_);
+        typed.push_back(character != 0 ? character : 13);
         pending_press_ = -1;
     }
     return InputEvent::None;
