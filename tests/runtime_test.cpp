@@ -104,6 +104,28 @@ TEST_F(RuntimeTest, LineNumbersOutsideTheStoreReadNoDataAndRecordError7) {
     }
 }
 
+TEST_F(RuntimeTest, RuntimeExitEndsTheProgramWithoutAnError) {
+    try {
+        rt.runtime_exit();
+        FAIL() << "runtime_exit returned";
+    } catch (const ProgramExit& exit) {
+        EXPECT_EQ(exit.error, 0);
+    }
+}
+
+TEST_F(RuntimeTest, TheDebugSwitchReportsRecordedErrors) {
+    for (bool debug : {false, true}) {
+        WindowSettings settings;
+        settings.debug = debug;
+        rt.runtime_startup(settings, "");
+        ::testing::internal::CaptureStderr();
+        rt.file_get_line("nothing.txt", 300);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rt.error(), kErrorLineRange);
+        EXPECT_EQ(said.find("runtime error 7") != std::string::npos, debug) << said;
+    }
+}
+
 TEST_F(RuntimeTest, SpriteSizeOfAnEmptySlotIsZero) {
     Number w = -1, h = -1;
     rt.get_sprite_size(5, w, h);

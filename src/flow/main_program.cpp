@@ -29,6 +29,7 @@ int AvvioPROGRAMMA(Backend& backend, Build build, const std::string& folder, std
             auto game = std::make_unique<Game>(rt);
             try {
                 CorpoPROGRAMMA(*game);
+                rt.runtime_exit();  // reached only if the main program returned
             } catch (const ProgramExit&) {
                 if (at_end) {
                     rt.shutdown();

@@ -25,8 +25,8 @@ int AvvioPROGRAMMA(Backend& backend, Build build, const std::string& folder, std
                    const std::function<void(const Game&)>& at_end = {},
                    std::vector<DrawCall>* draw_log = nullptr);
 
-// Runs the screens from the start-up on, until the program ends.
-[[noreturn]] void CorpoPROGRAMMA(Game& g);
+// Runs the screens from the start-up on; the program ends inside it.
+void CorpoPROGRAMMA(Game& g);
 
 // One screen from its entry point to the entry point of the next.
 EntryPoint run_screen(Game& g, EntryPoint at);

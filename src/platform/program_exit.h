@@ -5,7 +5,7 @@
 
 namespace zolp {
 
-// Thrown by end_program and the array index check; caught by the program
+// Thrown by end_program, runtime_exit and the array index check; caught by the program
 // entry, which writes the line store back and exits cleanly. Unwinding keeps
 // every object alive until then, so no state is lost or left half-done.
 struct ProgramExit {

@@ -46,11 +46,19 @@ void Runtime::runtime_startup(const WindowSettings& settings, const std::string&
         if (ec) std::fprintf(stderr, "zolp: cannot enter the program folder %s: %s\n", folder.c_str(),
                              ec.message().c_str());
     }
+    debug_ = settings.debug;
     backend_.open_display(settings.width, settings.height, settings.fullscreen);
     set_frame_rate(settings.frame_rate);
 }
 
+void Runtime::set_error(int code) {
+    error_ = code;
+    if (debug_) std::fprintf(stderr, "zolp: runtime error %d\n", code);
+}
+
 void Runtime::end_program() { throw ProgramExit{0}; }
+
+void Runtime::runtime_exit() { throw ProgramExit{0}; }
 
 void Runtime::shutdown() {
     backend_.stop_all_sounds();

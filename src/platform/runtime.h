@@ -33,9 +33,15 @@ public:
     // Opens the display with the settings and makes `folder` the working
     // directory, so that "Media/..." paths are found beside the program.
     void runtime_startup(const WindowSettings& settings, const std::string& folder);
-    void set_error(int code) { error_ = code; }
+    // Records a runtime error; with the debug switch on it is also reported on
+    // stderr, so that errors the game carries on from (a line number outside
+    // the line store) can be seen while developing.
+    void set_error(int code);
     int error() const { return error_; }
     [[noreturn]] void end_program();
+    // Ends the program as the entry's last step, should the main program ever
+    // return.
+    [[noreturn]] void runtime_exit();
     // Writes the line store back; the entry calls it once the program ends.
     void shutdown();
 
@@ -108,6 +114,7 @@ private:
     render::Image shown_{render::Renderer::kWidth, render::Renderer::kHeight, 0xFF000000u};
     bool has_background_ = false;
     bool escape_quits_ = false;
+    bool debug_ = false;
     int error_ = 0;
     double frame_period_ = 1.0 / 60;
     double next_due_ = -1;
