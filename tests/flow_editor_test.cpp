@@ -24,8 +24,6 @@ void enter_editor(PlayGame& play, Number map = 0, Number rotazione = 0) {
     play.enter_play();
 }
 
-// The fourth frame is the first key frame; returns where it leads.
-EntryPoint first_key_frame(PlayGame& play) { return play.frames(4); }
 
 TEST(Editor, TheCursorStepsWithTheKeyAndNeverLeavesTheBoard) {
     struct Case {

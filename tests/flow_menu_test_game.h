@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "test_keys.h"
 #include "platform/draw_log.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/key_script.h"
@@ -24,22 +25,13 @@ namespace zolp::test {
 namespace fs = std::filesystem;
 
 // Scan codes of the fixture's key map.
-inline constexpr int kKeyUp = 200, kKeyRight = 205, kKeyDown = 208, kKeyLeft = 203;
-inline constexpr int kKeyA = 30, kKeyB = 48, kKeyX = 45, kKeyY = 21;
-inline constexpr int kKeyL = 38, kKeyR = 19, kKeySelect = 18, kKeyStart = 31;
+using namespace test_keys;
 
 // Glyph and sprite anchors the tests give the game, far above the sprites
 // that the fixture cuts, so that the drawing calls can be read back.
 inline constexpr int kFontAnchor = 1000;
 inline constexpr int kVariousAnchor = 2000;
 inline constexpr int kTitleAnchor = 3000;
-
-inline KeyScript script_of(const std::string& text) {
-    std::string error;
-    auto parsed = parse_key_script(text, error);
-    EXPECT_TRUE(parsed) << error;
-    return parsed ? *parsed : KeyScript{};
-}
 
 // A throw-away copy of tests/data/flow_menu, made the working directory for
 // the test's lifetime.

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "test_keys.h"
 #include "draw_log_reading.h"
 #include "flow/entry_points.h"
 #include "flow/level_end.h"
@@ -29,10 +30,7 @@ namespace zolp::play_test {
 namespace fs = std::filesystem;
 
 // Scan codes of the fixture's key map.
-inline constexpr int kKeyUp = 200, kKeyRight = 205, kKeyDown = 208, kKeyLeft = 203;
-inline constexpr int kKeyA = 30, kKeyB = 48, kKeyX = 45, kKeyY = 21;
-inline constexpr int kKeyL = 38, kKeyR = 19, kKeySelect = 18, kKeyStart = 31;
-inline constexpr int kKeySpace = 57;
+using namespace test_keys;
 
 // The font's first glyph, far above the sprites the fixture cuts, so that
 // the texts can be read back from the drawing calls.
@@ -164,13 +162,6 @@ public:
     HeadlessBackend& backend() { return backend_; }
 
 private:
-    static KeyScript script_of(const std::string& text) {
-        std::string error;
-        auto parsed = parse_key_script(text, error);
-        EXPECT_TRUE(parsed) << error;
-        return parsed ? *parsed : KeyScript{};
-    }
-
     static fs::path copy_fixture(const std::vector<LineEdit>& edits) {
         static std::mt19937_64 names{std::random_device{}()};
         const fs::path path = fs::temp_directory_path() / ("zolp-play-" + std::to_string(names()));
@@ -222,5 +213,8 @@ public:
     State& s;
     std::vector<DrawCall> calls;
 };
+
+// The fourth frame is the first key frame; returns where it leads.
+inline EntryPoint first_key_frame(PlayGame& play) { return play.frames(4); }
 
 }  // namespace zolp::play_test

@@ -20,8 +20,6 @@ void enter_test_play(PlayGame& play, Number prova, Number map = 0) {
     play.enter_play();
 }
 
-// The fourth frame is the first key frame; returns where it leads.
-EntryPoint first_key_frame(PlayGame& play) { return play.frames(4); }
 
 TEST(TestMode, BWithADirectionChoosesThePlayModeFromTheMapStart) {
     struct Case {

@@ -10,16 +10,12 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/program_exit.h"
 #include "platform/runtime.h"
+#include "test_keys.h"
 
 namespace zolp {
 namespace {
 
-KeyScript script_of(const std::string& text) {
-    std::string error;
-    auto s = parse_key_script(text, error);
-    EXPECT_TRUE(s.has_value()) << error;
-    return s.value_or(KeyScript{});
-}
+using test_keys::script_of;
 
 struct RuntimeTest : ::testing::Test {
     explicit RuntimeTest(const std::string& script = "") : backend(script_of(script)), rt(backend, 7) {
