@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "board/board_frame.h"
-#include "board/frame_presentation.h"
+#include "draw/board_frame.h"
+#include "draw/frame_presentation.h"
 #include "board/map_file.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/program.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "board/frame_presentation.h"
+#include "draw/frame_presentation.h"
 #include "board/sound_effects.h"
-#include "board/text.h"
+#include "draw/text.h"
 #include "board_test_game.h"
 
 namespace zolp {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "board/board_drawing.h"
-#include "board/board_sprite.h"
+#include "draw/board_drawing.h"
+#include "draw/board_sprite.h"
 #include "draw_fixture.h"
 
 namespace zolp {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "board/board_sprite.h"
-#include "board/figure.h"
+#include "draw/board_sprite.h"
+#include "draw/figure.h"
 #include "draw_fixture.h"
 
 namespace zolp {

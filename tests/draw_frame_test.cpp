@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "board/board_frame.h"
-#include "board/frame_presentation.h"
+#include "draw/board_frame.h"
+#include "draw/frame_presentation.h"
 #include "draw_fixture.h"
 
 namespace zolp {

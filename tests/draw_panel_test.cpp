@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/info_panel.h"
+#include "draw/info_panel.h"
 #include "draw_fixture.h"
 
 namespace zolp {

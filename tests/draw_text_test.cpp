@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "board/text.h"
+#include "draw/text.h"
 #include "draw_fixture.h"
 
 namespace zolp {

@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "board/frame_presentation.h"
+#include "board/board_notices.h"
 #include "board/map_lookup.h"
-#include "board/text.h"
 #include "platform/line_store.h"
 #include "platform/strings.h"
 #include "state/media_path.h"
@@ -12,9 +11,6 @@
 namespace zolp {
 
 namespace {
-
-constexpr Number kSavedVeilBlend = static_cast<Number>(-0.25);
-constexpr Number kSavedVeilColour = 14557248;  // red 64, green 32, blue 222
 
 // Only lines the line store addresses can be stored.
 bool map_line_exists(Number map) {
@@ -56,12 +52,7 @@ void MappaSALVA(Game& g) {
     State& s = g.s;
     g.rt.file_put_line(map_file_path(s), s.map, s.mappa_Str);
     if (!map_line_exists(s.map)) return;  // nothing was stored: confirm nothing
-    g.rt.set_blend_mode(kSavedVeilBlend);
-    g.rt.draw_rect(0, 0, s.zoom * 320, s.zoom * 240, kSavedVeilColour);
-    g.rt.set_blend_mode(0);
-    DisegnaTESTO(g, "MAPPA SALVATA!", 32, 100, 16, static_cast<Number>(1.5));
-    mostraschermo(g);
-    g.rt.wait_key();
+    show_map_save_notice(g, "MAPPA SALVATA!");
 }
 
 }  // namespace zolp

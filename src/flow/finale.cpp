@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "board/board_sprite.h"
-#include "board/frame_presentation.h"
+#include "draw/board_sprite.h"
+#include "draw/frame_presentation.h"
 #include "board/map_lookup.h"
-#include "board/text.h"
+#include "draw/text.h"
 #include "flow/finale_scenes.h"
 #include "flow/keys.h"
 

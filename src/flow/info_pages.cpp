@@ -1,8 +1,8 @@
 #include "flow/info_pages.h"
 
-#include "board/board_frame.h"
-#include "board/frame_presentation.h"
-#include "board/text.h"
+#include "draw/board_frame.h"
+#include "draw/frame_presentation.h"
+#include "draw/text.h"
 #include "platform/strings.h"
 #include "state/media_path.h"
 #include "state/number_helpers.h"

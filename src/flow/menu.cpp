@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "board/board_frame.h"
-#include "board/frame_presentation.h"
+#include "draw/board_frame.h"
+#include "draw/frame_presentation.h"
 #include "flow/keys.h"
 #include "flow/menu_actions.h"
 #include "flow/menu_choice.h"

@@ -1,6 +1,6 @@
 #include "flow/menu_choice.h"
 
-#include "board/board_frame.h"
+#include "draw/board_frame.h"
 #include "flow/menu_entries.h"
 
 namespace zolp {

@@ -1,6 +1,6 @@
 #include "flow/menu_drawing.h"
 
-#include "board/text.h"
+#include "draw/text.h"
 #include "flow/menu_entries.h"
 #include "flow/menu_options.h"
 #include "flow/menu_records.h"

@@ -1,6 +1,6 @@
 #include "flow/menu_records.h"
 
-#include "board/text.h"
+#include "draw/text.h"
 #include "flow/records.h"
 #include "platform/strings.h"
 

@@ -1,6 +1,6 @@
 #include "flow/menu_zoom.h"
 
-#include "board/frame_presentation.h"
+#include "draw/frame_presentation.h"
 
 namespace zolp {
 

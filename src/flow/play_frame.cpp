@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "board/board_frame.h"
-#include "board/frame_presentation.h"
+#include "draw/board_frame.h"
+#include "draw/frame_presentation.h"
 #include "board/rules.h"
 #include "board/sound_effects.h"
-#include "board/text.h"
+#include "draw/text.h"
 #include "flow/editor.h"
 #include "flow/keys.h"
 #include "flow/play_replay_feed.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "board/board_sprite.h"
+#include "draw/board_sprite.h"
 #include "state/number_helpers.h"
 
 namespace zolp {

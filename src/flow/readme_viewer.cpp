@@ -1,7 +1,7 @@
 #include "flow/readme_viewer.h"
 
-#include "board/frame_presentation.h"
-#include "board/text.h"
+#include "draw/frame_presentation.h"
+#include "draw/text.h"
 #include "flow/keys.h"
 #include "platform/strings.h"
 

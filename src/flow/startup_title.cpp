@@ -1,6 +1,6 @@
 #include "flow/startup_title.h"
 
-#include "board/frame_presentation.h"
+#include "draw/frame_presentation.h"
 #include "board/sound_effects.h"
 #include "state/media_path.h"
 #include "state/startup_settings.h"

@@ -1,9 +1,9 @@
-#include "board/figure.h"
+#include "draw/figure.h"
 
 #include <cmath>
 
-#include "board/board_sprite.h"
-#include "board/cell_rules.h"
+#include "draw/board_sprite.h"
+#include "draw/cell_look.h"
 #include "board/map_lookup.h"
 #include "board/sound_effects.h"
 

@@ -1,4 +1,4 @@
-#include "board/frame_presentation.h"
+#include "draw/frame_presentation.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "board/board_drawing.h"
+#include "draw/board_drawing.h"
 
 #include <cmath>
 
-#include "board/board_sprite.h"
-#include "board/cell_rules.h"
-#include "board/figure.h"
+#include "draw/board_sprite.h"
+#include "draw/cell_look.h"
+#include "draw/figure.h"
 #include "board/map_lookup.h"
 #include "platform/strings.h"
 

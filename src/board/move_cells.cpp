@@ -1,4 +1,4 @@
-#include "board/rules_cells.h"
+#include "board/move_cells.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
-#include "board/info_panel.h"
+#include "draw/info_panel.h"
 
 #include <cmath>
 #include <string>
 
 #include "board/map_lookup.h"
-#include "board/text.h"
+#include "draw/text.h"
 #include "platform/strings.h"
 #include "state/number_helpers.h"
 

@@ -1,4 +1,4 @@
-#include "board/board_sprite.h"
+#include "draw/board_sprite.h"
 
 namespace zolp {
 

@@ -1,4 +1,4 @@
-#include "board/text.h"
+#include "draw/text.h"
 
 namespace zolp {
 

@@ -1,8 +1,8 @@
-#include "board/board_frame.h"
+#include "draw/board_frame.h"
 
-#include "board/board_drawing.h"
-#include "board/board_sprite.h"
-#include "board/info_panel.h"
+#include "draw/board_drawing.h"
+#include "draw/board_sprite.h"
+#include "draw/info_panel.h"
 #include "board/map_file.h"
 
 namespace zolp {

@@ -1,4 +1,4 @@
-#include "board/cell_rules.h"
+#include "draw/cell_look.h"
 
 #include <cmath>
 

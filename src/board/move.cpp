@@ -1,10 +1,9 @@
 #include <string>
 
-#include "board/frame_presentation.h"
+#include "board/board_notices.h"
 #include "board/map_lookup.h"
 #include "board/rules.h"
-#include "board/rules_cells.h"
-#include "board/text.h"
+#include "board/move_cells.h"
 #include "platform/strings.h"
 #include "state/number_helpers.h"
 
@@ -27,9 +26,7 @@ void add_page_letter(Game& g) {
     State& s = g.s;
     s.replay_Str += string_from_code(kFirstPageLetter + s.testoreplay);
     s.testoreplay += 1;
-    DisegnaTESTO(g, "Aggiungo info", 0, 100, 20, 1);
-    mostraschermo(g);
-    g.rt.wait_key();
+    show_page_letter_notice(g);
 }
 
 // Every started move has its digit, also one that is then refused.
