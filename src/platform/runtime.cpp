@@ -82,6 +82,8 @@ void Runtime::file_put_line(const std::string& path, Number line, const std::str
         set_error(kErrorLineRange);
 }
 
+bool Runtime::file_flush() { return lines_.flush(); }
+
 int Runtime::random_int(Number n) {
     const int top = to_int(n);
     if (top <= 0) return 0;

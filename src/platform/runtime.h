@@ -48,6 +48,9 @@ public:
     // Line files.
     std::string file_get_line(const std::string& path, Number line);
     void file_put_line(const std::string& path, Number line, const std::string& text);
+    // Writes a changed line file back now; true when nothing was pending or
+    // the file is on disk.
+    bool file_flush();
 
     // 0 for n <= 0, else uniform 0..n inclusive.
     int random_int(Number n);
