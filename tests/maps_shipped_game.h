@@ -6,8 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "flow/entry_points.h"
@@ -66,12 +68,23 @@ private:
     fs::path path_;
 };
 
+// The headless platform, with a look at every frame it shows.
+class WatchedBackend : public HeadlessBackend {
+public:
+    using HeadlessBackend::HeadlessBackend;
+    std::function<void(const render::Image&)> on_show;
+    void show(const render::Image& frame) override {
+        if (on_show) on_show(frame);
+        HeadlessBackend::show(frame);
+    }
+};
+
 // The game started on the shipped data as the program starts it, with the
 // play screens run by a small dispatcher the way the main program runs them.
 // Every wait for a key (an information page) gets a press.
 class ShippedGame {
     ShippedFolder folder_;
-    HeadlessBackend backend_;
+    WatchedBackend backend_;
 
 public:
     ShippedGame() : backend_(presses()), rt(backend_, 1), g(rt), s(g.s) {
@@ -112,6 +125,8 @@ public:
     }
 
     const fs::path& folder() const { return folder_.path(); }
+    // Calls `f` with every frame shown from now on.
+    void on_frame(std::function<void(const render::Image&)> f) { backend_.on_show = std::move(f); }
 
     Runtime rt;
     Game g;
