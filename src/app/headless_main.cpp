@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
     }
 
     zolp::HeadlessBackend backend(std::move(script));
+    backend.set_keep_last_frame(false);  // nothing here looks at it; captures are written as they are shown
     backend.capture_frames(o.captures, o.capture_dir);
     std::vector<zolp::DrawCall> calls;
 #ifdef ZOLP_FLOAT_NUMBERS
