@@ -43,12 +43,9 @@ class FrameHashes {
 public:
     explicit FrameHashes(std::string run) : run_(std::move(run)) {}
 
-    void add(const render::Image& frame) {
-        std::uint64_t h = kBasis;
-        for (const render::Pixel p : frame.px) h = (h ^ (p & 0xFFFFFFu)) * kPrime;
-        running_ = (running_ ^ h) * kPrime;
-        if (++frames_ % kCheckpoint == 0) checkpoint();
-    }
+    void add(const render::Image& frame) { add_hash(hash(frame.px.begin(), frame.px.end())); }
+    // Adds the frame as it looks turned by 180 degrees: its pixels backwards.
+    void add_turned(const render::Image& frame) { add_hash(hash(frame.px.rbegin(), frame.px.rend())); }
     // The lines of the run, the last one for its end.
     std::vector<std::string> finish() {
         if (frames_ % kCheckpoint != 0 || frames_ == 0) checkpoint();
@@ -56,6 +53,16 @@ public:
     }
 
 private:
+    template <class It>
+    static std::uint64_t hash(It from, It to) {
+        std::uint64_t h = kBasis;
+        for (; from != to; ++from) h = (h ^ (*from & 0xFFFFFFu)) * kPrime;
+        return h;
+    }
+    void add_hash(std::uint64_t h) {
+        running_ = (running_ ^ h) * kPrime;
+        if (++frames_ % kCheckpoint == 0) checkpoint();
+    }
     void checkpoint() {
         char text[80];
         std::snprintf(text, sizeof text, " %llu %016llx", static_cast<unsigned long long>(frames_),
@@ -198,6 +205,41 @@ TEST(FrameHashes, ReplaysWithTheWholePictureTurned) {
             append(lines, watched("replay-" + std::to_string(map) + "-turned-" + std::to_string(angle),
                                   static_cast<Number>(map), kWatchFromMenu, static_cast<Number>(angle)));
     expect_kept_hashes("turned", lines);
+}
+
+// On a black background (the transparent colour, a see-through hole on the
+// surface) the whole picture turned by 180 degrees is the plain picture
+// turned, frame by frame, see-through pieces over the background included:
+// replays in the scrolling view, whose board edges show the background, of
+// maps with booth glass and see-through blocks. The pages, drawn unturned
+// over the turned board, are left out of the replays.
+TEST(FrameHashes, TheHalfTurnedPictureIsThePlainOneTurnedOnABlackBackground) {
+    for (const int map : {6, 12, 20}) {
+        SCOPED_TRACE(map);
+        std::vector<std::string> replays = file_lines(shipped_media("Zolp-sch1-memo.txt"));
+        for (std::string& replay : replays) std::erase_if(replay, [](char c) { return c >= 'A' && c <= 'Z'; });
+        // The game reads its replays from its own copy of the data.
+        const auto watch = [&](Number video, bool turn_back) {
+            ShippedGame game;
+            {
+                std::ofstream memo(game.folder() / "Media" / "Zolp-sch1-memo.txt", std::ios::binary);
+                for (const std::string& replay : replays) memo << replay << "\r\n";
+            }
+            game.s.video = video;
+            game.s.coloresfondo = 0;
+            FrameHashes hashes("replay");
+            game.on_frame([&](const render::Image& frame) {
+                if (turn_back) {
+                    hashes.add_turned(frame);
+                } else {
+                    hashes.add(frame);
+                }
+            });
+            game.watch(static_cast<Number>(map), kWatchFromMenu, kMostFrames, 0);
+            return hashes.finish();
+        };
+        EXPECT_EQ(watch(0, true), watch(180, false));
+    }
 }
 
 }  // namespace

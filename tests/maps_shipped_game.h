@@ -95,14 +95,15 @@ public:
 
     // Watches map `map` as the menu starts it (`map3` 111 for a stored replay,
     // 0 for the demonstration) until the play screens leave play or
-    // `max_frames` frames have passed. Returns where play went.
-    EntryPoint watch(Number map, Number map3, int max_frames) {
+    // `max_frames` frames have passed; in the fixed view as the menu leaves
+    // it, or with `fixed_view` 0 in the scrolling view. Returns where play went.
+    EntryPoint watch(Number map, Number map3, int max_frames, Number fixed_view = 1) {
         s.map = map;
         s.map3 = map3;
         s.rivede = 1;
         s.editor = 0;
         s.rotazione = 0;
-        s.mappafissa = 1;
+        s.mappafissa = fixed_view;
         s.animazione = 0;
         EntryPoint at = EntryPoint::PlayStart;
         int frames = 0;

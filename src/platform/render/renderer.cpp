@@ -116,11 +116,12 @@ void Renderer::set_blend_mode(double mode) { blend_ = std::isnan(mode) ? 0 : mod
 
 Image& Renderer::target() { return target_id_ >= 0 ? surfaces_[target_id_].picture : screen_; }
 
-Image* Renderer::picture_to_change(int n) {
+Image* Renderer::picture_to_change(int n, bool premultiplied) {
     if (n < 0 || n >= kMaxSprites) return nullptr;
     if (static_cast<std::size_t>(n) >= sprites_.size()) sprites_.resize(static_cast<std::size_t>(n) + 1);
     Slot& s = sprites_[n];
     s.spans_ready = false;
+    s.premultiplied = premultiplied;
     return &s.picture;
 }
 
@@ -253,7 +254,7 @@ void Renderer::create_offscreen(int id, int sprite, int w, int h) {
 void Renderer::store_active_surface() {
     if (target_id_ < 0) return;
     const Surface& s = surfaces_[target_id_];
-    if (Image* picture = picture_to_change(s.sprite)) *picture = s.picture;
+    if (Image* picture = picture_to_change(s.sprite, true)) *picture = s.picture;
 }
 
 void Renderer::set_draw_target(int id) {

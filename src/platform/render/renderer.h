@@ -75,15 +75,18 @@ private:
     };
     // A sprite's picture and, once it has been drawn without filtering, its
     // runs of drawn pixels (made again after every change of the picture).
+    // A surface's picture holds its colours multiplied by their alpha.
     struct Slot {
         Image picture;
         SpriteSpans spans;
         bool spans_ready = false;
+        bool premultiplied = false;
     };
     Image& target();
     // The picture of sprite n for changing it, the slot made on first use;
-    // nullptr for numbers out of range.
-    Image* picture_to_change(int n);
+    // nullptr for numbers out of range. `premultiplied` when it is to hold
+    // a surface's picture.
+    Image* picture_to_change(int n, bool premultiplied = false);
     // Copies the surface being drawn into, if any, to its sprite.
     void store_active_surface();
     // The colour of a line or rectangle as it is stored on the target, and
@@ -94,7 +97,7 @@ private:
     const Slot& slot_for_drawing(int n);
     // The visible target pixels [x0, x1) x [y0, y1) of a scaled sprite,
     // each mixed from the four source pixels around its centre.
-    void draw_filtered(const Image& s, Image& t, const ScaledAxis& ax, const ScaledAxis& ay, int x0, int x1, int y0,
+    void draw_filtered(const Slot& s, Image& t, const ScaledAxis& ax, const ScaledAxis& ay, int x0, int x1, int y0,
                        int y1);
 
     Image screen_;

@@ -55,6 +55,24 @@ Pixel mix4(Pixel p00, Pixel p10, Pixel p01, Pixel p11, std::uint32_t fx, std::ui
                               ((b + half) / total));
 }
 
+// The same for a premultiplied picture, whose colours are already weighted
+// by their alpha: every channel is mixed alike.
+Pixel mix4_premultiplied(Pixel p00, Pixel p10, Pixel p01, Pixel p11, std::uint32_t fx, std::uint32_t fy) {
+    const std::uint32_t w[4] = {(256 - fx) * (256 - fy), fx * (256 - fy), (256 - fx) * fy, fx * fy};
+    const Pixel p[4] = {p00, p10, p01, p11};
+    Pixel out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        std::uint32_t sum = 0;
+        for (int i = 0; i < 4; ++i) sum += w[i] * ((p[i] >> shift) & 0xFF);
+        out |= ((sum + 32768) >> 16) << shift;
+    }
+    return out;
+}
+
+// Mixes four pixels of a picture, premultiplied or not.
+using Mixer = Pixel (*)(Pixel, Pixel, Pixel, Pixel, std::uint32_t, std::uint32_t);
+Mixer mixer_for(bool premultiplied) { return premultiplied ? mix4_premultiplied : mix4; }
+
 // Stretched sides up to this length keep a map of the whole side, which
 // every later sprite of the same size and factor reuses; longer ones map
 // only their visible part, afresh on every call.
@@ -189,7 +207,7 @@ void Renderer::draw_sprite(int n, int x, int y) {
     // Visible source columns [first, end).
     const auto first = static_cast<int>(x0 - x), end = static_cast<int>(x1 - x);
     const SpriteSpans& runs = slot.spans;
-    blend::with_mode(blend_, [&](auto op) {
+    blend::with_mode(blend_, slot.premultiplied, [&](auto op) {
         for (std::int64_t row = y0; row < y1; ++row) {
             const auto v = static_cast<std::size_t>(row - y);
             const Pixel* src = &s.px[v * s.w];
@@ -224,7 +242,7 @@ void Renderer::draw_sprite_scaled(int n, int x, int y, double sx, double sy) {
     if (!scaled_axis(x, s->w, sx, t.w, ax, x0, x1) || !scaled_axis(y, s->h, sy, t.h, ay, y0, y1)) return;
 
     if (filtering_) {
-        draw_filtered(*s, t, ax, ay, x0, x1, y0, y1);
+        draw_filtered(sprites_[static_cast<std::size_t>(n)], t, ax, ay, x0, x1, y0, y1);
         return;
     }
 
@@ -232,7 +250,8 @@ void Renderer::draw_sprite_scaled(int n, int x, int y, double sx, double sy) {
     // pixels per row, so transparent parts cost nothing. A target row that
     // shows the same source row as the row above takes what it can from
     // that row: in opaque mode its fully opaque runs whole.
-    const SpriteSpans& runs = slot_for_drawing(n).spans;
+    const Slot& slot = slot_for_drawing(n);
+    const SpriteSpans& runs = slot.spans;
     const int column_offset = fit_map(column_map_, ax, x0, x1);
     const int row_offset = fit_map(row_map_, ay, y0, y1);
     int first_row, end_row;  // the stretched rows that show drawn source rows
@@ -248,8 +267,8 @@ void Renderer::draw_sprite_scaled(int n, int x, int y, double sx, double sy) {
     const auto sw = static_cast<std::size_t>(s->w), tw = static_cast<std::size_t>(t.w);
     row_before_.resize(static_cast<std::size_t>(width));
     Pixel* const before = row_before_.data();
-    blend::with_mode(blend_, [&](auto op) {
-        constexpr bool opaque = std::is_same_v<decltype(op), blend::Opaque>;
+    blend::with_mode(blend_, slot.premultiplied, [&](auto op) {
+        constexpr bool opaque = blend::kStoresOpaque<decltype(op)>;
         int above = -1;  // source row of the target row above, in this call
         for (int row = first_row; row < end_row; ++row) {
             const int v = rows[row - y0];
@@ -286,8 +305,10 @@ void Renderer::draw_sprite_scaled(int n, int x, int y, double sx, double sy) {
     });
 }
 
-void Renderer::draw_filtered(const Image& s, Image& t, const ScaledAxis& ax, const ScaledAxis& ay, int x0, int x1,
+void Renderer::draw_filtered(const Slot& slot, Image& t, const ScaledAxis& ax, const ScaledAxis& ay, int x0, int x1,
                              int y0, int y1) {
+    const Image& s = slot.picture;
+    const Mixer mix = mixer_for(slot.premultiplied);
     const auto width = static_cast<std::size_t>(x1 - x0);
     columns_.resize(width);
     column_weights_.resize(width);
@@ -299,7 +320,7 @@ void Renderer::draw_filtered(const Image& s, Image& t, const ScaledAxis& ax, con
     const int* cols = columns_.data();
     const int* col_weights = column_weights_.data();
     const auto sw = static_cast<std::size_t>(s.w);
-    blend::with_mode(blend_, [&](auto op) {
+    blend::with_mode(blend_, slot.premultiplied, [&](auto op) {
         for (int row = y0; row < y1; ++row) {
             Pixel* dst = &t.px[static_cast<std::size_t>(row) * t.w + x0];
             int fy;
@@ -308,7 +329,7 @@ void Renderer::draw_filtered(const Image& s, Image& t, const ScaledAxis& ax, con
             const Pixel* bottom = v + 1 < s.h ? top + sw : top;
             for (std::size_t i = 0; i < width; ++i) {
                 const int u = cols[i], right = u + 1 < s.w ? u + 1 : u;
-                op(dst[i], mix4(top[u], top[right], bottom[u], bottom[right],
+                op(dst[i], mix(top[u], top[right], bottom[u], bottom[right],
                                 static_cast<std::uint32_t>(col_weights[i]), static_cast<std::uint32_t>(fy)));
             }
         }
@@ -346,6 +367,8 @@ void Renderer::draw_sprite_rotated(int n, int x, int y, double degrees) {
     const auto w = static_cast<std::uint64_t>(s->w), h = static_cast<std::uint64_t>(s->h);
     const std::int64_t max_u = static_cast<std::int64_t>(w - 1) << 16, max_v = static_cast<std::int64_t>(h - 1) << 16;
     const Pixel* px = s->px.data();
+    const bool premultiplied = sprites_[static_cast<std::size_t>(n)].premultiplied;
+    const Mixer mix = mixer_for(premultiplied);
     // Nearest: the pixel under (u, v). Filtering: between the four pixel
     // centres around it, kept inside the sprite.
     const auto nearest = [&](std::int64_t u, std::int64_t v) {
@@ -356,7 +379,7 @@ void Renderer::draw_sprite_rotated(int n, int x, int y, double degrees) {
         const std::int64_t fv = std::clamp<std::int64_t>(v - kOne / 2, 0, max_v);
         const auto lu = static_cast<std::uint64_t>(fu >> 16), lv = static_cast<std::uint64_t>(fv >> 16);
         const std::uint64_t ru = lu + 1 < w ? lu + 1 : lu, bv = lv + 1 < h ? lv + 1 : lv;
-        return mix4(px[lv * w + lu], px[lv * w + ru], px[bv * w + lu], px[bv * w + ru],
+        return mix(px[lv * w + lu], px[lv * w + ru], px[bv * w + lu], px[bv * w + ru],
                     static_cast<std::uint32_t>((fu >> 8) & 0xFF), static_cast<std::uint32_t>((fv >> 8) & 0xFF));
     };
     const auto draw = [&](auto op, auto sample) {
@@ -373,7 +396,7 @@ void Renderer::draw_sprite_rotated(int n, int x, int y, double degrees) {
             for (std::int64_t i = lo; i <= hi; ++i, u += du, v += dv) op(dst[i], sample(u, v));
         }
     };
-    blend::with_mode(blend_, [&](auto op) {
+    blend::with_mode(blend_, premultiplied, [&](auto op) {
         if (filtering_) {
             draw(op, filtered);
         } else {
