@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/render/renderer.h"
+#include "platform/runtime_conversions.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ int main() {
     const double sprites_ns = time_per_frame([&] {
         r.blit_background(bg);
         for (const Draw& d : list) {
-            r.set_blend_mode(d.mode);
+            r.set_blend(zolp::blend_of(d.mode));
             r.draw_sprite(kFirstSprite + d.picture, d.x, d.y);
         }
     });
@@ -169,15 +170,18 @@ int main() {
     const double scaled_ns = time_per_frame([&] {
         r.blit_background(bg);
         for (const Draw& d : list) {
-            r.set_blend_mode(d.mode);
-            r.draw_sprite_scaled(kFirstSprite + d.picture, d.x, d.y, 2, 2);
+            r.set_blend(zolp::blend_of(d.mode));
+            zolp::render::Stretch across, down;
+            if (zolp::stretch_of(d.x, kSpriteW, 2, across) && zolp::stretch_of(d.y, kSpriteH, 2, down))
+                r.draw_sprite_scaled(kFirstSprite + d.picture, across, down);
         }
     });
     const Image ours_scaled_frame = r.screen();
-    r.set_blend_mode(0);
-    const double turn_ns = time_per_frame([&] { r.draw_sprite_rotated(kFrameSprite, 0, 0, 30); });
+    r.set_blend({});
+    const zolp::render::Turn turn = zolp::turn_of(30);
+    const double turn_ns = time_per_frame([&] { r.draw_sprite_rotated(kFrameSprite, 0, 0, turn); });
     r.set_filtering(true);
-    const double turn_filtered_ns = time_per_frame([&] { r.draw_sprite_rotated(kFrameSprite, 0, 0, 30); });
+    const double turn_filtered_ns = time_per_frame([&] { r.draw_sprite_rotated(kFrameSprite, 0, 0, turn); });
     r.set_filtering(false);
 
     std::printf("sprites: %d of %dx%d, opaque/translucent/additive mix, over a background\n", kSprites, kSpriteW,

@@ -138,7 +138,7 @@ TEST_F(BoardFrame, MenuBackdropIsTheLoadedMapCapturedIntoSpriteZero) {
         EXPECT_FALSE(drew_sprite(kFigure + 16)) << "no figure";
         EXPECT_TRUE(game.texts().empty()) << "no panel";
         EXPECT_EQ(s.sceltamenu, 0);
-        EXPECT_EQ(game.rt.renderer().blend_mode(), 0.0);
+        EXPECT_EQ(game.rt.renderer().blend(), render::Blend{});
         EXPECT_EQ(s.mappa_Str[8 * 16 + 8], kFloorPiece) << "the start cell became floor";
     }
 }

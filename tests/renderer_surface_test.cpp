@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/render/renderer.h"
+#include "renderer_calls.h"
 
 namespace zolp::render {
 namespace {
@@ -38,29 +39,29 @@ void add_sprites(Renderer& r) {
 // glass, filtered enlargements and turns, lines and rectangles in every mode;
 // with `holes`, rectangles of the transparent colour too.
 void draw_frame(Renderer& r, int background, bool holes) {
-    r.set_blend_mode(0);
+    set_blend_mode(r, 0);
     r.set_filtering(false);
     r.draw_rect(0, 0, kW, kH, background);
     for (int i = 0; i < 12; ++i) r.draw_sprite(1, 10 + 23 * i, 20 + 7 * i);
     const double modes[] = {0, -0.3, -0.8, -1, 0.5, 1};
     int y = 60;
     for (const double mode : modes) {
-        r.set_blend_mode(mode);
+        set_blend_mode(r, mode);
         r.set_filtering(false);
         r.draw_sprite(2, 5, y);
         r.draw_sprite(3, 40, y);
-        r.draw_sprite_scaled(3, 80, y, 2, 2);
-        r.draw_sprite_scaled(1, 130, y, -1.5, 0.75);
+        draw_scaled(r, 3, 80, y, 2, 2);
+        draw_scaled(r, 1, 130, y, -1.5, 0.75);
         r.set_filtering(true);
-        r.draw_sprite_scaled(3, 180, y, 1.7, 1.7);
-        r.draw_sprite_scaled(2, 230, y, 2.5, -2.5);
-        r.draw_sprite_rotated(3, 270, y, 33);
+        draw_scaled(r, 3, 180, y, 1.7, 1.7);
+        draw_scaled(r, 2, 230, y, 2.5, -2.5);
+        draw_rotated(r, 3, 270, y, 33);
         r.draw_line(0, y + 3, 319, y + 9, 0x2080F0);
         r.draw_rect(290, y, 20, 10, 0x10F010);
         if (holes) r.draw_rect(300, y + 2, 12, 12, kBlackPacked);  // alpha 0: only opaque mode stores it
         y += 28;
     }
-    r.set_blend_mode(0);
+    set_blend_mode(r, 0);
     r.set_filtering(false);
 }
 
@@ -90,7 +91,7 @@ std::vector<Pixel> through_surface(const Case& c, double turn) {
     r.set_draw_target(0);
     draw_frame(r, c.background, c.holes);
     r.set_draw_target(-1);
-    r.draw_sprite_rotated(kSurfaceSprite, 0, 0, turn);
+    draw_rotated(r, kSurfaceSprite, 0, 0, turn);
     return r.screen().px;
 }
 
@@ -171,9 +172,9 @@ TEST(RendererSurface, WhatTheSurfaceNeverGotStaysSeeThrough) {
     r.set_draw_target(0);
     r.draw_rect(10, 10, 20, 20, 0xFFFFFF);
     r.draw_rect(15, 15, 5, 5, kBlackPacked);  // a hole in it
-    r.set_blend_mode(-0.5);
+    set_blend_mode(r, -0.5);
     r.draw_rect(100, 100, 10, 10, 0x0000FF);  // see-through red over nothing
-    r.set_blend_mode(0);
+    set_blend_mode(r, 0);
     r.set_draw_target(-1);
     r.draw_sprite(kSurfaceSprite, 0, 0);
     EXPECT_EQ(r.screen().at(0, 0), 0xFF405060u);

@@ -1,4 +1,5 @@
 #include "platform/render/renderer.h"
+#include "renderer_calls.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +139,7 @@ TEST(Renderer, BlendModes) {
         Renderer r;
         r.screen().at(3, 3) = c.dst;
         r.set_sprite(1, Image(1, 1, c.src));
-        r.set_blend_mode(c.mode);
+        set_blend_mode(r, c.mode);
         r.draw_sprite(1, 3, 3);
         EXPECT_TRUE(near(r.screen().at(3, 3), c.want));
     }
@@ -166,7 +167,7 @@ TEST(Renderer, TransparentColourShapesShowOnlyWhenOpaque) {
         SCOPED_TRACE(c.name);
         Fixture f(Image(1, 1, kBlack));
         f.r.set_transparent_color(c.transparent);
-        f.r.set_blend_mode(c.mode);
+        set_blend_mode(f.r, c.mode);
         if (c.line) {
             f.r.draw_line(10, 10, 20, 10, c.colour);
         } else {
@@ -249,10 +250,10 @@ TEST(Renderer, HugeCoordinatesDrawNothingAndDoNotOverflow) {
     for (int x : {INT_MIN, INT_MAX, -20, 340}) {
         for (int y : {INT_MIN, INT_MAX, -20, 260}) {
             f.r.draw_sprite(1, x, y);
-            f.r.draw_sprite_scaled(1, x, y, 3, 3);
-            f.r.draw_sprite_scaled(1, x, y, -1e300, 1e-300);
-            f.r.draw_sprite_rotated(1, x, y, 30);
-            f.r.draw_sprite_rotated(1, x, y, 90);
+            draw_scaled(f.r, 1, x, y, 3, 3);
+            draw_scaled(f.r, 1, x, y, -1e300, 1e-300);
+            draw_rotated(f.r, 1, x, y, 30);
+            draw_rotated(f.r, 1, x, y, 90);
             f.r.capture_sprite(2, x, y, 2, 2);
         }
     }
@@ -286,7 +287,7 @@ TEST(Renderer, ScalingKeepsTheCentre) {
         SCOPED_TRACE(c.name);
         const Image img = numbered(c.w, c.h);
         Fixture f(img);
-        f.r.draw_sprite_scaled(1, 10, 10, c.sx, c.sy);
+        draw_scaled(f.r, 1, 10, 10, c.sx, c.sy);
         f.expect_sprite(c.left, c.top, c.cw, c.ch,
                         [&](int dx, int dy) { return img.at(c.u(dx, dy), c.v(dx, dy)); });
     }
@@ -297,12 +298,15 @@ TEST(Renderer, ScalingKeepsTheCentre) {
 // the mode. The renderer's runs, repeated rows and doubled columns must
 // give exactly this.
 void draw_scaled_by_lookup(Image& t, const Image& s, int x, int y, double sx, double sy, double mode) {
+    Stretch across, down;
     ScaledAxis ax, ay;
     int x0, x1, y0, y1;
-    if (!scaled_axis(x, s.w, sx, t.w, ax, x0, x1) || !scaled_axis(y, s.h, sy, t.h, ay, y0, y1)) return;
-    blend::with_mode(mode, [&](auto op) {
+    if (!stretch_of(x, s.w, static_cast<Number>(sx), across) || !stretch_of(y, s.h, static_cast<Number>(sy), down) ||
+        !scaled_axis(across, s.w, t.w, ax, x0, x1) || !scaled_axis(down, s.h, t.h, ay, y0, y1))
+        return;
+    blend::with_mode(blend_of(static_cast<Number>(mode)), [&](auto op) {
         for (int row = y0; row < y1; ++row)
-            for (int c = x0; c < x1; ++c) op(t.at(c, row), s.at(ax.nearest(c), ay.nearest(row)));
+            for (int c = x0; c < x1; ++c) op(t.at(c, row), s.at(ax.nearest(c - ax.pos), ay.nearest(row - ay.pos)));
     });
 }
 
@@ -375,8 +379,8 @@ TEST(Renderer, UnfilteredScalingMatchesTheLookupOfEveryPixel) {
                 const double mode = modes[rng() % std::size(modes)];
                 const double* f = factors[mixed ? rng() % std::size(factors) : set];
                 r.set_sprite(3 + k % 2, sprite);
-                r.set_blend_mode(mode);
-                r.draw_sprite_scaled(3 + k % 2, x, y, f[0], f[1]);
+                set_blend_mode(r, mode);
+                draw_scaled(r, 3 + k % 2, x, y, f[0], f[1]);
                 draw_scaled_by_lookup(want, sprite, x, y, f[0], f[1], mode);
             }
             if (surface) r.set_draw_target(-1);
@@ -403,8 +407,8 @@ TEST(Renderer, DoubledSpriteClippedAtEveryEdge) {
             SCOPED_TRACE(::testing::Message() << f << " at " << x << ", " << y);
             for (const double mode : {0.0, -0.5, 0.5}) {
                 Fixture fx(img);
-                fx.r.set_blend_mode(mode);
-                fx.r.draw_sprite_scaled(1, x, y, f, f);
+                set_blend_mode(fx.r, mode);
+                draw_scaled(fx.r, 1, x, y, f, f);
                 Image want(Renderer::kWidth, Renderer::kHeight, kGrey);
                 draw_scaled_by_lookup(want, img, x, y, f, f, mode);
                 fx.expect_screen([&](int px, int py) { return want.at(px, py); });
@@ -422,7 +426,7 @@ TEST(Renderer, LongStretchedSidesMapTheirVisiblePart) {
     Image want(Renderer::kWidth, Renderer::kHeight, kGrey);
     const std::pair<int, int> places[] = {{3100, 20}, {3000, 60}, {2900, 100}};
     for (auto [x, y] : places) {
-        f.r.draw_sprite_scaled(1, x, y, 300, 2);
+        draw_scaled(f.r, 1, x, y, 300, 2);
         draw_scaled_by_lookup(want, img, x, y, 300, 2, 0);
     }
     f.expect_screen([&](int x, int y) { return want.at(x, y); });
@@ -430,10 +434,10 @@ TEST(Renderer, LongStretchedSidesMapTheirVisiblePart) {
 
 TEST(Renderer, ScaleFactorZeroOrNanDrawsNothing) {
     Fixture f(numbered(4, 4));
-    f.r.draw_sprite_scaled(1, 10, 10, 0, 2);
-    f.r.draw_sprite_scaled(1, 10, 10, 2, 0);
-    f.r.draw_sprite_scaled(1, 10, 10, NAN, 1);
-    f.r.draw_sprite_scaled(1, 10, 10, 0.1, 0.1);  // less than a pixel
+    draw_scaled(f.r, 1, 10, 10, 0, 2);
+    draw_scaled(f.r, 1, 10, 10, 2, 0);
+    draw_scaled(f.r, 1, 10, 10, NAN, 1);
+    draw_scaled(f.r, 1, 10, 10, 0.1, 0.1);  // less than a pixel
     f.expect_screen([](int, int) { return std::nullopt; });
 }
 
@@ -442,7 +446,7 @@ TEST(Renderer, HugeScaleTouchesOnlyTheVisiblePart) {
     Fixture f(img);
     // The box is 2e7 pixels wide, centred on (1, 1): the sprite's middle
     // lies between the screen's first and second pixel on each axis.
-    f.r.draw_sprite_scaled(1, 0, 0, 1e7, 1e7);
+    draw_scaled(f.r, 1, 0, 0, 1e7, 1e7);
     f.expect_screen([&](int x, int y) { return img.at(x > 0, y > 0); });
 }
 
@@ -465,7 +469,7 @@ TEST(Renderer, QuarterTurnsMapPixelsExactly) {
         SCOPED_TRACE(c.degrees);
         const Image img = numbered(c.w, c.h);
         Fixture f(img);
-        f.r.draw_sprite_rotated(1, 10, 10, c.degrees);
+        draw_rotated(f.r, 1, 10, 10, c.degrees);
         std::map<std::pair<int, int>, Pixel> want;
         for (int v = 0; v < c.h; ++v)
             for (int u = 0; u < c.w; ++u) {
@@ -483,7 +487,7 @@ TEST(Renderer, QuarterTurnsMapPixelsExactly) {
 TEST(Renderer, QuarterTurnOfOddSizedSpriteDrawsEachPixelOnce) {
     const Image img = numbered(5, 2);
     Fixture f(img);
-    f.r.draw_sprite_rotated(1, 50, 50, 90);
+    draw_rotated(f.r, 1, 50, 50, 90);
     std::multiset<Pixel> drawn;
     for (Pixel p : f.r.screen().px)
         if (p != kGrey) drawn.insert(p);
@@ -493,13 +497,13 @@ TEST(Renderer, QuarterTurnOfOddSizedSpriteDrawsEachPixelOnce) {
 TEST(Renderer, HalfTurnOfFullFrameAboutScreenCentre) {
     const Image img = numbered(Renderer::kWidth, Renderer::kHeight);
     Fixture f(img);
-    f.r.draw_sprite_rotated(1, 0, 0, 180);
+    draw_rotated(f.r, 1, 0, 0, 180);
     f.expect_screen([&](int x, int y) { return img.at(319 - x, 239 - y); });
 }
 
 TEST(Renderer, TurnedSpriteCoversItsTurnedShape) {
     Fixture f(Image(20, 20, 0xFFFF0000u));
-    f.r.draw_sprite_rotated(1, 100, 100, 45);
+    draw_rotated(f.r, 1, 100, 100, 45);
     int drawn = 0;
     for (Pixel p : f.r.screen().px) drawn += p != kGrey;
     EXPECT_NEAR(drawn, 400, 20);
@@ -514,7 +518,7 @@ TEST(Renderer, FilteringBlendsNeighboursWithoutDarkeningEdges) {
     img.at(1, 0) = 0xFFFFFFFFu;
     Fixture f(img);
     f.r.set_filtering(true);
-    f.r.draw_sprite_scaled(1, 10, 10, 2, 1);  // covers x 9..12
+    draw_scaled(f.r, 1, 10, 10, 2, 1);  // covers x 9..12
     EXPECT_TRUE(near(f.at(9, 10), 0xFF000000u));
     EXPECT_TRUE(near(f.at(10, 10), 0xFF404040u));
     EXPECT_TRUE(near(f.at(11, 10), 0xFFBFBFBFu));
@@ -524,7 +528,7 @@ TEST(Renderer, FilteringBlendsNeighboursWithoutDarkeningEdges) {
     img.at(0, 0) = 0x00000000u;
     f.r.set_sprite(1, img);
     f.r.draw_rect(0, 0, 320, 240, 0xFF0000);  // blue
-    f.r.draw_sprite_scaled(1, 10, 10, 2, 1);
+    draw_scaled(f.r, 1, 10, 10, 2, 1);
     EXPECT_EQ(f.at(9, 10), 0xFF0000FFu);
     EXPECT_TRUE(near(f.at(11, 10), 0xFFBFBFFFu));
 }
@@ -563,8 +567,8 @@ TEST(Renderer, MissingOrOutOfRangeSpritesAreIgnored) {
     f.r.set_sprite(4, broken);
     for (int n : {-1, 2, 4, 999, Renderer::kMaxSprites, INT_MAX, INT_MIN}) {
         f.r.draw_sprite(n, 0, 0);
-        f.r.draw_sprite_scaled(n, 0, 0, 2, 2);
-        f.r.draw_sprite_rotated(n, 0, 0, 45);
+        draw_scaled(f.r, n, 0, 0, 2, 2);
+        draw_rotated(f.r, n, 0, 0, 45);
         EXPECT_EQ(f.r.sprite(n), nullptr);
     }
     f.expect_screen([](int, int) { return std::nullopt; });
@@ -624,7 +628,7 @@ TEST(Renderer, ClearedSurfaceRotatedOntoScreen) {
     r.draw_rect(0, 0, 320, 240, 0x0000FF);
     r.draw_rect(0, 0, 1, 1, 0x00FF00);
     r.set_draw_target(-1);
-    r.draw_sprite_rotated(0, 0, 0, 180);
+    draw_rotated(r, 0, 0, 0, 180);
     EXPECT_EQ(r.screen().at(319, 239), 0xFF00FF00u);
     EXPECT_EQ(r.screen().at(0, 0), 0xFFFF0000u);
 }
@@ -657,7 +661,7 @@ TEST(Renderer, ClearToBackgroundIsClearThenBlitInOnePass) {
 
 TEST(Renderer, BackgroundIsCopiedOpaqueAndClipped) {
     Renderer r;
-    r.set_blend_mode(-0.5);
+    set_blend_mode(r, -0.5);
     Image bg = numbered(400, 10);
     bg.at(0, 0) = 0x00123456u;
     r.blit_background(bg);

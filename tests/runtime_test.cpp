@@ -38,7 +38,7 @@ TEST_F(RuntimeTest, PresentClearsResetsBlendAndRedrawsBackground) {
     rt.present_frame();
     const int red = static_cast<int>((backend.last_frame().at(5, 5) >> 16) & 0xFF);
     EXPECT_NEAR(red, 128, 2) << "white at half strength over black";
-    EXPECT_EQ(rt.renderer().blend_mode(), 0.0);
+    EXPECT_EQ(rt.renderer().blend(), render::Blend{});
     EXPECT_EQ(rt.renderer().screen().at(1, 0), 0xFF112233u) << "background behind the next frame";
     EXPECT_EQ(rt.renderer().screen().at(5, 5), 0xFF000000u) << "the rest cleared to black";
 

@@ -1,6 +1,7 @@
 // The game's number type and the conversions the runtime applies to it.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -23,6 +24,21 @@ inline int to_int(double v) {
     if (v >= 2147483647.0) return std::numeric_limits<int>::max();
     if (v <= -2147483648.0) return std::numeric_limits<int>::min();
     return static_cast<int>(v);  // truncates toward zero
+}
+
+// The same for the handheld's 32-bit numbers, read from their bits: the
+// handheld has no floating-point unit, and this is on every drawing call.
+inline int to_int(float v) {
+    const auto bits = std::bit_cast<std::uint32_t>(v);
+    const std::uint32_t exponent = (bits >> 23) & 0xFF;
+    if (exponent < 127) return 0;  // |v| < 1
+    if (exponent >= 127 + 31) {    // |v| >= 2^31, infinities and NaN
+        if (exponent == 0xFF && (bits & 0x7FFFFF) != 0) return 0;
+        return (bits >> 31) != 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    }
+    // The mantissa with its leading 1 at the top, shifted down to |v|'s whole part.
+    const std::uint32_t whole = ((bits << 8) | 0x80000000u) >> (127 + 31 - exponent);
+    return (bits >> 31) != 0 ? -static_cast<int>(whole) : static_cast<int>(whole);
 }
 
 }  // namespace zolp

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/program_exit.h"
+#include "platform/runtime_conversions.h"
 
 namespace zolp {
 
@@ -122,8 +123,9 @@ void Runtime::crossfade_to_picture(const std::string& path) {
 void Runtime::set_transparent_color(Number packed) { renderer_.set_transparent_color(to_int(packed)); }
 
 void Runtime::capture_sprite(Number n, Number x, Number y, Number w, Number h) {
-    log({DrawCall::Kind::Capture, to_int(n), to_int(x), to_int(y), to_int(w), to_int(h)});
-    renderer_.capture_sprite(to_int(n), to_int(x), to_int(y), to_int(w), to_int(h));
+    const int s = to_int(n), px = to_int(x), py = to_int(y), pw = to_int(w), ph = to_int(h);
+    if (log_) log({DrawCall::Kind::Capture, s, px, py, pw, ph});
+    renderer_.capture_sprite(s, px, py, pw, ph);
 }
 
 void Runtime::get_sprite_size(Number n, Number& w, Number& h) const {
@@ -133,42 +135,49 @@ void Runtime::get_sprite_size(Number n, Number& w, Number& h) const {
 }
 
 void Runtime::draw_sprite(Number n, Number x, Number y) {
-    log({DrawCall::Kind::Sprite, to_int(n), to_int(x), to_int(y)});
-    renderer_.draw_sprite(to_int(n), to_int(x), to_int(y));
+    const int s = to_int(n), px = to_int(x), py = to_int(y);
+    if (log_) log({DrawCall::Kind::Sprite, s, px, py});
+    renderer_.draw_sprite(s, px, py);
 }
 
 void Runtime::draw_sprite_scaled(Number n, Number x, Number y, Number sx, Number sy) {
-    log({DrawCall::Kind::Scaled, to_int(n), to_int(x), to_int(y), 0, 0, sx, sy});
-    renderer_.draw_sprite_scaled(to_int(n), to_int(x), to_int(y), clamp_or_zero(sx, -1e6, 1e6),
-                                 clamp_or_zero(sy, -1e6, 1e6));
+    const int s = to_int(n), px = to_int(x), py = to_int(y);
+    if (log_) log({DrawCall::Kind::Scaled, s, px, py, 0, 0, sx, sy});
+    const render::Image* picture = renderer_.sprite(s);
+    render::Stretch across, down;
+    if (picture && stretch_of(px, picture->w, sx, across) && stretch_of(py, picture->h, sy, down))
+        renderer_.draw_sprite_scaled(s, across, down);
 }
 
 void Runtime::draw_sprite_rotated(Number n, Number x, Number y, Number degrees) {
-    log({DrawCall::Kind::Rotated, to_int(n), to_int(x), to_int(y), 0, 0, degrees, 0});
-    const double d = std::isfinite(static_cast<double>(degrees)) ? std::fmod(static_cast<double>(degrees), 360.0) : 0;
-    renderer_.draw_sprite_rotated(to_int(n), to_int(x), to_int(y), d);
+    const int s = to_int(n), px = to_int(x), py = to_int(y);
+    if (log_) log({DrawCall::Kind::Rotated, s, px, py, 0, 0, degrees, 0});
+    renderer_.draw_sprite_rotated(s, px, py, turn_of(degrees));
 }
 
 void Runtime::clear_to_black() {
-    log({DrawCall::Kind::Clear});
+    if (log_) log({DrawCall::Kind::Clear});
     has_background_ = false;
     renderer_.clear_to_black();
 }
 
 void Runtime::set_blend_mode(Number mode) {
-    renderer_.set_blend_mode(std::isnan(static_cast<double>(mode)) ? 0.0 : static_cast<double>(mode));
+    blend_ = mode;
+    renderer_.set_blend(blend_of(mode));
 }
 
 void Runtime::set_sprite_filtering(Number on) { renderer_.set_filtering(to_int(on) != 0); }
 
 void Runtime::draw_line(Number x1, Number y1, Number x2, Number y2, Number packed) {
-    log({DrawCall::Kind::Line, 0, to_int(x1), to_int(y1), to_int(x2), to_int(y2), 1, 1, 0, to_int(packed)});
-    renderer_.draw_line(to_int(x1), to_int(y1), to_int(x2), to_int(y2), to_int(packed));
+    const int ax = to_int(x1), ay = to_int(y1), bx = to_int(x2), by = to_int(y2), colour = to_int(packed);
+    if (log_) log({DrawCall::Kind::Line, 0, ax, ay, bx, by, 1, 1, 0, colour});
+    renderer_.draw_line(ax, ay, bx, by, colour);
 }
 
 void Runtime::draw_rect(Number x, Number y, Number w, Number h, Number packed) {
-    log({DrawCall::Kind::Rect, 0, to_int(x), to_int(y), to_int(w), to_int(h), 1, 1, 0, to_int(packed)});
-    renderer_.draw_rect(to_int(x), to_int(y), to_int(w), to_int(h), to_int(packed));
+    const int px = to_int(x), py = to_int(y), pw = to_int(w), ph = to_int(h), colour = to_int(packed);
+    if (log_) log({DrawCall::Kind::Rect, 0, px, py, pw, ph, 1, 1, 0, colour});
+    renderer_.draw_rect(px, py, pw, ph, colour);
 }
 
 void Runtime::set_display_mode(Number w, Number h, Number fullscreen) {
@@ -180,8 +189,9 @@ void Runtime::create_offscreen(Number id, Number sprite, Number w, Number h) {
 }
 
 void Runtime::set_draw_target(Number id) {
-    log({DrawCall::Kind::Target, to_int(id)});
-    renderer_.set_draw_target(to_int(id));
+    const int target = to_int(id);
+    if (log_) log({DrawCall::Kind::Target, target});
+    renderer_.set_draw_target(target);
 }
 
 void Runtime::present_frame() {
@@ -189,12 +199,13 @@ void Runtime::present_frame() {
     renderer_.set_draw_target(-1);
     backend_.show(renderer_.screen());
     ++frames_;
-    log({DrawCall::Kind::Present, static_cast<int>(std::min<std::uint64_t>(frames_, 0x7FFFFFFF))});
+    if (log_) log({DrawCall::Kind::Present, static_cast<int>(std::min<std::uint64_t>(frames_, 0x7FFFFFFF))});
     pace();
     // The frame just shown stays as the picture a cross-fade starts from.
     std::swap(shown_, renderer_.screen());
     renderer_.set_draw_target(-1);
-    renderer_.set_blend_mode(0);
+    blend_ = 0;
+    renderer_.set_blend({});
     // Cleared to black with the background on top, in one pass.
     if (has_background_) {
         renderer_.clear_to_background(background_);
@@ -231,7 +242,7 @@ Number Runtime::play_sound(Number slot, Number pan, Number volume) {
     if (s < 0 || s >= kSoundSlots) return 0;
     const double p = clamp_or_zero(pan, -1, 1);
     const double v = clamp_or_zero(volume, 0, 1);
-    log({DrawCall::Kind::Sound, s, 0, 0, 0, 0, p, v});
+    if (log_) log({DrawCall::Kind::Sound, s, 0, 0, 0, 0, p, v});
     backend_.play_sound(s, p, v);
     return 1;
 }
@@ -273,8 +284,8 @@ void Runtime::handle_window_and_escape() {
 }
 
 void Runtime::log(DrawCall call) {
-    if (!log_) return;
-    call.blend = renderer_.blend_mode();
+    // The mode as the game gave it, NaN as the opaque 0 it stands for.
+    call.blend = std::isnan(blend_) ? 0.0 : static_cast<double>(blend_);
     log_->push_back(call);
 }
 

@@ -105,6 +105,8 @@ private:
     // the Escape switch is on.
     void handle_window_and_escape();
     void pace();
+    // Adds a call to the draw log, which must be on: callers test log_
+    // first, so that a run without a log spends nothing on it.
     void log(DrawCall call);
 
     Backend& backend_;
@@ -124,6 +126,7 @@ private:
     int polls_since_frame_ = 0;
     std::uint64_t frames_ = 0;
     std::vector<DrawCall>* log_ = nullptr;
+    Number blend_ = 0;  // the blend mode as the game gave it, for the log
 };
 
 }  // namespace zolp

@@ -14,12 +14,12 @@
 // onto the screen gives.
 #pragma once
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
 
+#include "platform/render/draw_params.h"
 #include "platform/render/image.h"
 
 namespace zolp::render::blend {
@@ -165,30 +165,20 @@ struct Premultiplied {
 template <class Op>
 inline constexpr bool kStoresOpaque = std::is_same_v<Op, Opaque> || std::is_same_v<Op, Premultiplied<Opaque>>;
 
-// A magnitude as a 0..256 weight: at most 1, NaN as 0.
-inline std::uint32_t weight_of_magnitude(double m) {
-    m = std::fabs(m);
-    if (!(m > 0)) return 0;
-    if (m >= 1) return 256;
-    return static_cast<std::uint32_t>(std::lround(m * 256));
-}
-
-// Calls f with the blender of `mode` (0 opaque, negative translucent,
-// positive additive), so drawing loops are compiled once per mode.
+// Calls f with the blender of `mode`, so drawing loops are compiled once
+// per mode.
 template <class F>
-void with_mode(double mode, F&& f) {
-    if (mode < 0) {
-        f(Translucent{weight_of_magnitude(mode)});
-    } else if (mode > 0) {
-        f(Additive{weight_of_magnitude(mode)});
-    } else {
-        f(Opaque{});
+void with_mode(Blend mode, F&& f) {
+    switch (mode.kind) {
+        case Blend::Kind::Translucent: f(Translucent{mode.weight}); break;
+        case Blend::Kind::Additive: f(Additive{mode.weight}); break;
+        case Blend::Kind::Opaque: f(Opaque{}); break;
     }
 }
 
 // The same for drawing a sprite, whose picture may be premultiplied.
 template <class F>
-void with_mode(double mode, bool premultiplied, F&& f) {
+void with_mode(Blend mode, bool premultiplied, F&& f) {
     with_mode(mode, [&](auto op) {
         if (premultiplied) {
             f(Premultiplied<decltype(op)>{op});

@@ -3,7 +3,6 @@
 #include "platform/render/renderer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -25,8 +24,8 @@ bool well_formed(const Image& img) {
 // Calls f with a callable that paints one target pixel in `colour`: a plain
 // store in opaque mode, the blender of the mode otherwise.
 template <class F>
-void with_paint(double mode, Pixel colour, F&& f) {
-    if (mode == 0) {
+void with_paint(Blend mode, Pixel colour, F&& f) {
+    if (mode.kind == Blend::Kind::Opaque) {
         f([colour](Pixel& d) { d = colour; });
         return;
     }
@@ -42,44 +41,12 @@ void fill(Image& t, std::size_t x0, std::size_t x1, std::size_t y0, std::size_t 
     for (std::size_t row = y0 + 1; row < y1; ++row) std::memcpy(&t.px[row * tw + x0], first, (x1 - x0) * sizeof(Pixel));
 }
 
-// Lines whose ends lie further out than this are first cut to a square of
-// this size, so that the walk below works in small numbers. Within the
-// target the cut line differs from the uncut one by less than a pixel.
-constexpr double kFar = 1 << 20;
-
-// Cuts the segment to the square |x|, |y| <= kFar (Liang-Barsky). False when
-// nothing of it lies inside.
-bool cut_to_far_square(std::int64_t& x1, std::int64_t& y1, std::int64_t& x2, std::int64_t& y2) {
-    const double fx = static_cast<double>(x1), fy = static_cast<double>(y1);
-    const double dx = static_cast<double>(x2 - x1), dy = static_cast<double>(y2 - y1);
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {fx + kFar, kFar - fx, fy + kFar, kFar - fy};
-    double t0 = 0, t1 = 1;
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) {
-            t0 = std::max(t0, t);
-        } else {
-            t1 = std::min(t1, t);
-        }
-    }
-    if (t0 > t1) return false;
-    x2 = std::llround(fx + t1 * dx);
-    y2 = std::llround(fy + t1 * dy);
-    x1 = std::llround(fx + t0 * dx);
-    y1 = std::llround(fy + t0 * dy);
-    return true;
-}
-
 // Bresenham walk between (a1, b1) and (a2, b2) along the major axis a, both
 // ends included. It always runs from the lower a, where the minor coordinate
 // at step i is b1 + i * db / da rounded half up, so a line covers the same
 // pixels whichever end it is given from. Only the steps whose a lies in
-// [0, a_end) are visited; plot(a, b) gets them and tests b itself.
+// [0, a_end) are visited, however far out the ends lie; plot(a, b) gets
+// them and tests b itself.
 template <class Plot>
 void walk_line(std::int64_t a1, std::int64_t b1, std::int64_t a2, std::int64_t b2, std::int64_t a_end, Plot&& plot) {
     if (a2 < a1) {
@@ -95,9 +62,13 @@ void walk_line(std::int64_t a1, std::int64_t b1, std::int64_t a2, std::int64_t b
         plot(a1, b1);
         return;
     }
+    // At the first visited step, (2 first db + da) / (2 da) in parts small
+    // enough for 64 bits: first db = q da + r.
     const std::int64_t twice_da = 2 * da;
-    const std::int64_t start = 2 * first * db + da;
-    std::int64_t k = start / twice_da, rest = start % twice_da;
+    const std::uint64_t product = static_cast<std::uint64_t>(first) * static_cast<std::uint64_t>(db);
+    const auto q = static_cast<std::int64_t>(product / static_cast<std::uint64_t>(da));
+    const auto r = static_cast<std::int64_t>(product % static_cast<std::uint64_t>(da));
+    std::int64_t k = q + (2 * r + da) / twice_da, rest = (2 * r + da) % twice_da;
     for (std::int64_t i = first; i <= last; ++i) {
         plot(a1 + i, b1 + sb * k);
         rest += 2 * db;
@@ -112,9 +83,16 @@ void walk_line(std::int64_t a1, std::int64_t b1, std::int64_t a2, std::int64_t b
 
 Renderer::Renderer() : screen_(kWidth, kHeight, kOpaque), surfaces_(kMaxSurfaces) {}
 
-void Renderer::set_blend_mode(double mode) { blend_ = std::isnan(mode) ? 0 : mode; }
+Image& Renderer::target() {
+    return target_id_ >= 0 ? sprites_[static_cast<std::size_t>(surfaces_[target_id_].sprite)].picture : screen_;
+}
 
-Image& Renderer::target() { return target_id_ >= 0 ? surfaces_[target_id_].picture : screen_; }
+const Image& Renderer::target() const {
+    return target_id_ >= 0 ? sprites_[static_cast<std::size_t>(surfaces_[target_id_].sprite)].picture : screen_;
+}
+
+int Renderer::target_width() const { return target().w; }
+int Renderer::target_height() const { return target().h; }
 
 Image* Renderer::picture_to_change(int n, bool premultiplied) {
     if (n < 0 || n >= kMaxSprites) return nullptr;
@@ -125,10 +103,16 @@ Image* Renderer::picture_to_change(int n, bool premultiplied) {
     return &s.picture;
 }
 
+void Renderer::note_size(const Image& img) {
+    widest_ = std::max(widest_, img.w);
+    tallest_ = std::max(tallest_, img.h);
+}
+
 void Renderer::set_sprite(int n, Image img) {
     Image* s = picture_to_change(n);
     if (!s) return;
     *s = well_formed(img) ? std::move(img) : Image{};
+    note_size(*s);
 }
 
 const Image* Renderer::sprite(int n) const {
@@ -139,24 +123,45 @@ const Image* Renderer::sprite(int n) const {
 
 void Renderer::capture_sprite(int n, int x, int y, int w, int h) {
     if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide) return;
-    Image* s = picture_to_change(n);
-    if (!s) return;
-    if (s->w != w || s->h != h) *s = Image(w, h);
+    if (n < 0 || n >= kMaxSprites) return;
+    // Into a picture of its own first: the rectangle may come from the
+    // very picture that it replaces (a surface capturing into its sprite).
+    Image out(w, h);
+    SpriteSpans runs;
     const Image& from = target();
     const Pixel key = transparent_ & kRgb;
+    // The runs of drawn pixels are found on the way: every captured pixel
+    // is either clear or opaque.
     for (int j = 0; j < h; ++j) {
-        Pixel* out = &s->px[static_cast<std::size_t>(j) * w];
-        std::fill(out, out + w, 0);
+        runs.begin_row();
         const std::int64_t fy = std::int64_t{y} + j;
         if (fy < 0 || fy >= from.h) continue;
         const std::int64_t x0 = std::max<std::int64_t>(x, 0);
         const std::int64_t x1 = std::min<std::int64_t>(std::int64_t{x} + w, from.w);
+        Pixel* row = &out.px[static_cast<std::size_t>(j) * w];
+        const Pixel* in = &from.px[static_cast<std::size_t>(fy) * from.w];
+        int run = -1;  // where the current run of opaque pixels began
         for (std::int64_t fx = x0; fx < x1; ++fx) {
-            const Pixel p = from.px[static_cast<std::size_t>(fy) * from.w + fx];
-            const bool clear = (p & kRgb) == key || (p >> 24) == 0;
-            out[fx - x] = clear ? (p & kRgb) : (p | kOpaque);
+            const Pixel p = in[fx];
+            const auto col = static_cast<int>(fx - x);
+            if ((p & kRgb) == key || (p >> 24) == 0) {
+                row[col] = p & kRgb;
+                if (run >= 0) runs.add_solid(run, col);
+                run = -1;
+            } else {
+                row[col] = p | kOpaque;
+                if (run < 0) run = col;
+            }
         }
+        if (run >= 0) runs.add_solid(run, static_cast<int>(x1 - x));
     }
+    runs.finish();
+    Image* s = picture_to_change(n);
+    *s = std::move(out);
+    note_size(*s);
+    Slot& slot = sprites_[static_cast<std::size_t>(n)];
+    slot.spans = std::move(runs);
+    slot.spans_ready = true;
 }
 
 bool Renderer::shape_pixel(int packed, Pixel& out) {
@@ -168,7 +173,7 @@ bool Renderer::shape_pixel(int packed, Pixel& out) {
     // The transparent colour is drawn with alpha 0: in opaque mode it is
     // stored (the screen stays opaque, a surface gets a see-through hole),
     // in the other modes it changes nothing.
-    if (blend_ != 0) return false;
+    if (blend_.kind != Blend::Kind::Opaque) return false;
     out = target_id_ < 0 ? colour : (colour & kRgb);
     return true;
 }
@@ -176,8 +181,7 @@ bool Renderer::shape_pixel(int packed, Pixel& out) {
 void Renderer::draw_line(int x1, int y1, int x2, int y2, int packed) {
     Pixel colour;
     if (!shape_pixel(packed, colour)) return;
-    std::int64_t ax = x1, ay = y1, bx = x2, by = y2;
-    if (!cut_to_far_square(ax, ay, bx, by)) return;
+    const std::int64_t ax = x1, ay = y1, bx = x2, by = y2;
     Image& t = target();
     with_paint(blend_, colour, [&](auto paint) {
         if (std::llabs(bx - ax) >= std::llabs(by - ay)) {
@@ -200,7 +204,7 @@ void Renderer::draw_rect(int x, int y, int w, int h, int packed) {
     const std::int64_t x0 = std::max<std::int64_t>(x, 0), x1 = std::min<std::int64_t>(std::int64_t{x} + w, t.w);
     const std::int64_t y0 = std::max<std::int64_t>(y, 0), y1 = std::min<std::int64_t>(std::int64_t{y} + h, t.h);
     if (x0 >= x1 || y0 >= y1) return;
-    if (blend_ == 0) {
+    if (blend_.kind == Blend::Kind::Opaque) {
         fill(t, static_cast<std::size_t>(x0), static_cast<std::size_t>(x1), static_cast<std::size_t>(y0),
              static_cast<std::size_t>(y1), colour);
         return;
@@ -243,24 +247,29 @@ void Renderer::clear_to_background(const Image& img) {
 
 void Renderer::create_offscreen(int id, int sprite, int w, int h) {
     if (id < 0 || id >= kMaxSurfaces || w <= 0 || h <= 0) return;
-    Image* picture = picture_to_change(sprite);
+    Image* picture = picture_to_change(sprite, true);
     if (!picture) return;
     w = std::min(w, kMaxPictureSide);
     h = std::min(h, kMaxPictureSide);
     *picture = Image(w, h);
-    surfaces_[id] = Surface{true, sprite, Image(w, h)};
-}
-
-void Renderer::store_active_surface() {
-    if (target_id_ < 0) return;
-    const Surface& s = surfaces_[target_id_];
-    if (Image* picture = picture_to_change(s.sprite, true)) *picture = s.picture;
+    note_size(*picture);
+    surfaces_[id] = Surface{true, sprite, w, h};
 }
 
 void Renderer::set_draw_target(int id) {
     if (id >= 0 && (id >= kMaxSurfaces || !surfaces_[id].exists)) return;
-    store_active_surface();
+    // The surface left behind has changed its sprite's picture.
+    if (target_id_ >= 0) sprites_[static_cast<std::size_t>(surfaces_[target_id_].sprite)].spans_ready = false;
     target_id_ = id < 0 ? -1 : id;
+    if (target_id_ < 0) return;
+    // Drawing goes into the sprite's picture; should the sprite have been
+    // given another picture since, the surface starts afresh at its size.
+    const Surface& s = surfaces_[target_id_];
+    Image* picture = picture_to_change(s.sprite, true);
+    if (picture->w != s.w || picture->h != s.h || picture->px.size() != static_cast<std::size_t>(s.w) * s.h) {
+        *picture = Image(s.w, s.h);
+        note_size(*picture);
+    }
 }
 
 }  // namespace zolp::render

@@ -1,10 +1,12 @@
 // Software renderer: one 320 x 240 screen, numbered sprites, off-screen
-// surfaces, and the blend modes of the game.
+// surfaces, and the blend modes of the game. Every parameter and every step
+// is a whole number (the handheld has no floating-point unit).
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "platform/render/draw_params.h"
 #include "platform/render/image.h"
 #include "platform/render/scaled_axis.h"
 #include "platform/render/sprite_spans.h"
@@ -26,10 +28,8 @@ public:
     const Image& screen() const { return screen_; }
     Image& screen() { return screen_; }
 
-    // 0 opaque; negative translucent with alpha min(1, |mode|); positive
-    // additive with strength min(1, mode).
-    void set_blend_mode(double mode);
-    double blend_mode() const { return blend_; }
+    void set_blend(Blend mode) { blend_ = mode; }
+    Blend blend() const { return blend_; }
     void set_filtering(bool bilinear) { filtering_ = bilinear; }
     // The packed colour that capture makes transparent, and that lines and
     // rectangles draw with alpha 0.
@@ -44,12 +44,11 @@ public:
     void capture_sprite(int n, int x, int y, int w, int h);
 
     void draw_sprite(int n, int x, int y);
-    // Stretched by sx, sy and centred where the unscaled sprite would stand;
-    // negative factors mirror.
-    void draw_sprite_scaled(int n, int x, int y, double sx, double sy);
-    // Natural size, turned counter-clockwise by degrees about the sprite's
-    // centre; (x, y) is where its unturned top-left would stand.
-    void draw_sprite_rotated(int n, int x, int y, double degrees);
+    // Stretched along each side as that side's Stretch says.
+    void draw_sprite_scaled(int n, const Stretch& x, const Stretch& y);
+    // Natural size, turned about the sprite's centre; (x, y) is where its
+    // unturned top-left would stand.
+    void draw_sprite_rotated(int n, int x, int y, const Turn& turn);
     void draw_line(int x1, int y1, int x2, int y2, int packed);  // both ends drawn
     void draw_rect(int x, int y, int w, int h, int packed);      // filled
 
@@ -61,17 +60,25 @@ public:
     void clear_to_background(const Image& img);
 
     // Off-screen surface `id` whose picture is sprite `sprite`, w x h pixels.
+    // The surface draws straight into that sprite's picture.
     void create_offscreen(int id, int sprite, int w, int h);
     // id >= 0: draw into that surface; negative: back to the screen, the
     // surface's sprite then holding what was drawn.
     void set_draw_target(int id);
     int draw_target() const { return target_id_; }
 
+    // The size of the current target, and the largest sides any sprite has
+    // had: a sprite drawn wholly beyond them cannot show.
+    int target_width() const;
+    int target_height() const;
+    int widest_sprite() const { return widest_; }
+    int tallest_sprite() const { return tallest_; }
+
 private:
     struct Surface {
         bool exists = false;
         int sprite = 0;
-        Image picture;
+        int w = 0, h = 0;
     };
     // A sprite's picture and, once it has been drawn without filtering, its
     // runs of drawn pixels (made again after every change of the picture).
@@ -83,18 +90,20 @@ private:
         bool premultiplied = false;
     };
     Image& target();
+    const Image& target() const;
     // The picture of sprite n for changing it, the slot made on first use;
     // nullptr for numbers out of range. `premultiplied` when it is to hold
     // a surface's picture.
     Image* picture_to_change(int n, bool premultiplied = false);
-    // Copies the surface being drawn into, if any, to its sprite.
-    void store_active_surface();
+    void note_size(const Image& img);
     // The colour of a line or rectangle as it is stored on the target, and
     // whether it is drawn at all in the current mode.
     bool shape_pixel(int packed, Pixel& out);
-    // Slot n (a sprite with a picture) made ready for drawing: its runs
-    // built if they are not.
-    const Slot& slot_for_drawing(int n);
+    // The slot of sprite n (which has a picture) to draw from: a copy in
+    // `scratch` when it is the picture being drawn into.
+    Slot& source_slot(int n, Slot& scratch);
+    // Its runs of drawn pixels, built if they are not.
+    static const SpriteSpans& spans_of(Slot& slot);
     // The visible target pixels [x0, x1) x [y0, y1) of a scaled sprite,
     // each mixed from the four source pixels around its centre.
     void draw_filtered(const Slot& s, Image& t, const ScaledAxis& ax, const ScaledAxis& ay, int x0, int x1, int y0,
@@ -107,17 +116,17 @@ private:
     // scaled sprite being drawn. Kept to spare an allocation per call.
     std::vector<int> columns_;
     std::vector<int> column_weights_;
-    // The unfiltered mappings of the last scaled sprite's axes, kept while
-    // the following sprites have the same size and factors.
-    AxisMap column_map_;
-    AxisMap row_map_;
+    // The unfiltered mappings of the axes drawn lately.
+    AxisMaps axis_maps_;
     // A target row's pixels as they were before a scaled sprite blended
     // onto them.
     std::vector<Pixel> row_before_;
     int target_id_ = -1;
-    double blend_ = 0;
+    Blend blend_;
     bool filtering_ = false;
     Pixel transparent_ = 0xFF000000u;
+    int widest_ = 0;
+    int tallest_ = 0;
 };
 
 }  // namespace zolp::render

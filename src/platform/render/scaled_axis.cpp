@@ -1,30 +1,94 @@
 #include "platform/render/scaled_axis.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zolp::render {
 
-int ScaledAxis::nearest(double c) const {
-    return std::clamp(static_cast<int>(std::floor(source(c))), 0, n - 1);
+namespace {
+
+// Rounds a / b down, b > 0.
+std::int64_t floor_div(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return (a % b < 0) ? q - 1 : q;
 }
 
-int ScaledAxis::linear(double c, int& weight) const {
-    const double t = std::clamp(source(c) - 0.5, 0.0, static_cast<double>(n - 1));
-    const double left = std::floor(t);
-    weight = static_cast<int>((t - left) * 256);
-    return static_cast<int>(left);
+// floor((a + b k) / den) and its remainder for k = 0, 1, 2, ..., den > 0,
+// one addition a step.
+class FloorSteps {
+public:
+    FloorSteps(std::int64_t a, std::int64_t b, std::int64_t den)
+        : q_(floor_div(a, den)), r_(a - q_ * den), step_q_(floor_div(b, den)), step_r_(b - step_q_ * den), den_(den) {}
+    std::int64_t quotient() const { return q_; }
+    std::int64_t remainder() const { return r_; }
+    void next() {
+        q_ += step_q_;
+        r_ += step_r_;
+        if (r_ >= den_) {
+            r_ -= den_;
+            ++q_;
+        }
+    }
+
+private:
+    std::int64_t q_, r_, step_q_, step_r_, den_;
+};
+
+// The source pixel shown at the centre (2k + 1) n / (2 size) of stretched
+// pixel k, given that quotient's whole part and remainder.
+int nearest_of(const ScaledAxis& a, std::int64_t q, std::int64_t r) {
+    // Mirrored, the centre lies at n - that: its floor is n - ceil(centre).
+    const std::int64_t u = a.mirror ? a.n - q - (r != 0 ? 1 : 0) : q;
+    return static_cast<int>(std::clamp<std::int64_t>(u, 0, a.n - 1));
 }
 
-bool scaled_axis(int at, int n, double f, int extent, ScaledAxis& axis, int& lo, int& hi) {
-    const double mag = std::fabs(f);
-    axis.size = std::trunc(mag * n);
-    if (!(axis.size >= 1)) return false;
-    axis.pos = std::trunc(at + (n - mag * n) / 2);
-    axis.n = n;
-    axis.mirror = f < 0;
-    const double first = std::max(axis.pos, 0.0);
-    const double end = std::min(axis.pos + axis.size, static_cast<double>(extent));
+// For filtering, 256 times the position of stretched pixel k's centre less
+// half a source pixel, over 2 size: (2k + 1) n - size, or mirrored
+// 2 n size - (2k + 1) n - size. Its steps along the axis are +-512 n.
+std::int64_t linear_numerator(const ScaledAxis& a, std::int64_t k) {
+    const std::int64_t n = a.n;
+    const std::int64_t centre = (2 * k + 1) * n;
+    return 256 * (a.mirror ? 2 * n * a.size - centre - a.size : centre - a.size);
+}
+
+// Left neighbour and weight from that numerator and its quotient by
+// 2 size: kept between the first and the last source pixel.
+int linear_of(const ScaledAxis& a, std::int64_t numerator, std::int64_t quotient, int& weight) {
+    if (numerator <= 0) {
+        weight = 0;
+        return 0;
+    }
+    if ((quotient >> 8) >= a.n - 1) {
+        weight = 0;
+        return a.n - 1;
+    }
+    weight = static_cast<int>(quotient & 0xFF);
+    return static_cast<int>(quotient >> 8);
+}
+
+}  // namespace
+
+int ScaledAxis::nearest(std::int64_t k) const {
+    const std::int64_t num = (2 * k + 1) * n, den = 2 * size;
+    return nearest_of(*this, num / den, num % den);
+}
+
+int ScaledAxis::linear(std::int64_t k, int& weight) const {
+    const std::int64_t num = linear_numerator(*this, k);
+    return linear_of(*this, num, floor_div(num, 2 * size), weight);
+}
+
+void ScaledAxis::linear_run(std::int64_t k, int count, int* left, int* weight) const {
+    const std::int64_t step = 512 * static_cast<std::int64_t>(n) * (mirror ? -1 : 1);
+    std::int64_t num = linear_numerator(*this, k);
+    FloorSteps q(num, step, 2 * size);
+    for (int i = 0; i < count; ++i, num += step, q.next()) left[i] = linear_of(*this, num, q.quotient(), weight[i]);
+}
+
+bool scaled_axis(const Stretch& s, int n, int extent, ScaledAxis& axis, int& lo, int& hi) {
+    if (s.size < 1 || n <= 0) return false;
+    axis = {s.pos, s.size, n, s.mirror};
+    const std::int64_t first = std::max<std::int64_t>(s.pos, 0);
+    const std::int64_t end = std::min<std::int64_t>(s.pos + s.size, extent);
     if (first >= end) return false;
     lo = static_cast<int>(first);
     hi = static_cast<int>(end);
@@ -38,16 +102,13 @@ void AxisMap::build(const ScaledAxis& axis, std::int64_t from, std::int64_t to) 
     mirror_ = axis.mirror;
     from_ = from;
     to_ = to;
-    // Stretched pixel j is target pixel pos + j: the same position that
-    // drawing at pos looks up, computed from the same numbers.
-    ScaledAxis at_start = axis;
-    at_start.pos = 0;
     const auto width = static_cast<int>(to - from);
     source_.resize(static_cast<std::size_t>(width));
-    for (int k = 0; k < width; ++k)
-        source_[static_cast<std::size_t>(k)] = at_start.nearest(static_cast<double>(from + k));
+    FloorSteps q((2 * from + 1) * n_, 2 * static_cast<std::int64_t>(n_), 2 * size_);
+    for (int k = 0; k < width; ++k, q.next())
+        source_[static_cast<std::size_t>(k)] = nearest_of(axis, q.quotient(), q.remainder());
 
-    doubles_ = from == 0 && size_ == 2.0 * n_;
+    doubles_ = from == 0 && size_ == 2 * static_cast<std::int64_t>(n_);
     for (int k = 0; doubles_ && k < width; ++k)
         doubles_ = source_[static_cast<std::size_t>(k)] == (mirror_ ? n_ - 1 - k / 2 : k / 2);
 
@@ -63,6 +124,22 @@ void AxisMap::build(const ScaledAxis& axis, std::int64_t from, std::int64_t to) 
         for (int k = 0; k < width; ++k)
             while (u <= source_[static_cast<std::size_t>(k)]) first_[static_cast<std::size_t>(u++)] = k;
     }
+}
+
+const AxisMap& AxisMaps::get(const ScaledAxis& axis, std::int64_t from, std::int64_t to) {
+    ++clock_;
+    Entry* oldest = &entries_.front();
+    for (Entry& e : entries_) {
+        if (e.map.fits(axis, from, to)) {
+            e.used = clock_;
+            return e.map;
+        }
+        if (e.used < oldest->used) oldest = &e;
+    }
+    // The least recently used map goes; the one handed out last is never it.
+    oldest->map.build(axis, from, to);
+    oldest->used = clock_;
+    return oldest->map;
 }
 
 }  // namespace zolp::render

@@ -1,43 +1,44 @@
 // One axis of a sprite drawn scaled: where its stretched pixels stand on the
-// target and which source pixel each of them shows.
+// target and which source pixel each of them shows. All in whole numbers:
+// stretched pixel k (counted from the axis's first) has its centre at
+// (2k + 1) / (2 size) of the way along the n source pixels, so every answer
+// is an exact quotient, found step by step along a row without dividing.
 #pragma once
 
 #include <cstdint>
 #include <vector>
+
+#include "platform/render/draw_params.h"
 
 namespace zolp::render {
 
 // `n` source pixels stretched over the target pixels [pos, pos + size),
 // mirrored or not.
 struct ScaledAxis {
-    double pos = 0;
-    double size = 0;
+    std::int64_t pos = 0;
+    std::int64_t size = 1;
     int n = 0;
     bool mirror = false;
 
-    // Position of the centre of target pixel c in source pixels (0 at the
-    // sprite's left edge). Taken on a double so that a stretched side
-    // longer than the int range still maps exactly.
-    double source(double c) const {
-        const double t = (c - pos + 0.5) * n / size;
-        return mirror ? n - t : t;
-    }
-    // The source pixel that target pixel c shows without filtering.
-    int nearest(double c) const;
-    // Left neighbour and the 0..255 weight of the right one, for filtering.
-    int linear(double c, int& weight) const;
+    // The source pixel that stretched pixel k shows without filtering.
+    int nearest(std::int64_t k) const;
+    // For filtering: the source pixel left of stretched pixel k's centre and
+    // the 0..255 weight of the one right of it.
+    int linear(std::int64_t k, int& weight) const;
+    // linear() for the `count` stretched pixels from k.
+    void linear_run(std::int64_t k, int count, int* left, int* weight) const;
 };
 
-// Builds the axis of an n-pixel sprite side at `at` with factor f, and its
-// visible part [lo, hi) within a target side of `extent` pixels. False when
-// nothing of it is visible.
-bool scaled_axis(int at, int n, double f, int extent, ScaledAxis& axis, int& lo, int& hi);
+// The axis of an n-pixel sprite side stretched as `s`, and its visible part
+// [lo, hi) within a target side of `extent` pixels. False when nothing of it
+// is visible.
+bool scaled_axis(const Stretch& s, int n, int extent, ScaledAxis& axis, int& lo, int& hi);
 
 // The unfiltered mapping of an axis over a window [from, to) of its
-// stretched pixels, counted from the axis's start: stretched pixel
-// from + k shows source pixel source[k]. It depends only on the sprite's
-// side, the stretched size and the mirroring, not on where the sprite
-// stands, so one map serves every sprite of that size and factor.
+// stretched pixels: stretched pixel from + k shows source pixel source[k].
+// It depends only on the sprite's side, the stretched size and the
+// mirroring, not on where the sprite stands, so one map serves every sprite
+// of that size and factor.
 class AxisMap {
 public:
     // True when the map was built for exactly this axis shape and window.
@@ -65,7 +66,7 @@ public:
 private:
     bool built_ = false;
     int n_ = 0;
-    double size_ = 0;
+    std::int64_t size_ = 0;
     bool mirror_ = false;
     std::int64_t from_ = 0, to_ = 0;
     bool doubles_ = false;
@@ -73,6 +74,24 @@ private:
     // Per source pixel u in 0..n: the first stretched pixel of the window
     // that shows a source pixel >= u (mirrored: < u), or the window's width.
     std::vector<int> first_;
+};
+
+// The maps of the axes drawn lately, kept so that sprites of a size and
+// factor seen before (board pieces, glyphs of a text) find theirs built.
+class AxisMaps {
+public:
+    // The map of `axis` over its window [from, to), built if it is not kept;
+    // it stays valid at least until the next call but one.
+    const AxisMap& get(const ScaledAxis& axis, std::int64_t from, std::int64_t to);
+
+private:
+    static constexpr std::size_t kKept = 32;
+    struct Entry {
+        AxisMap map;
+        std::uint64_t used = 0;
+    };
+    std::vector<Entry> entries_ = std::vector<Entry>(kKept);
+    std::uint64_t clock_ = 0;
 };
 
 }  // namespace zolp::render

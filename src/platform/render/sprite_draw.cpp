@@ -5,10 +5,9 @@
 // Sprites at natural size, and scaled ones without filtering, walk the
 // sprite's runs of drawn pixels and never visit a transparent one.
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <type_traits>
 
 #include "platform/render/blend.h"
 #include "platform/render/renderer.h"
@@ -16,14 +15,6 @@
 namespace zolp::render {
 
 namespace {
-
-// Scale factors beyond this are taken as this (no visible difference).
-constexpr double kMaxScale = 1e9;
-
-double sane_factor(double f) {
-    if (std::isnan(f)) return 0;
-    return std::clamp(f, -kMaxScale, kMaxScale);
-}
 
 // Bilinear mix of four pixels, fx and fy the 0..255 weights of the right and
 // lower ones. Colours are weighted by their alpha, so transparent pixels do
@@ -75,18 +66,17 @@ Mixer mixer_for(bool premultiplied) { return premultiplied ? mix4_premultiplied 
 
 // Stretched sides up to this length keep a map of the whole side, which
 // every later sprite of the same size and factor reuses; longer ones map
-// only their visible part, afresh on every call.
-constexpr double kLongestKeptSide = 4096;
+// only their visible part.
+constexpr std::int64_t kLongestKeptSide = 4096;
 
-// Fits `map` to the visible target pixels [lo, hi) of `axis`; returns where
+// The map of `axis` covering its visible target pixels [lo, hi), and where
 // target pixel lo stands in the map's window.
-int fit_map(AxisMap& map, const ScaledAxis& axis, int lo, int hi) {
-    const auto first = static_cast<std::int64_t>(lo - axis.pos);
-    const auto end = static_cast<std::int64_t>(hi - axis.pos);
-    std::int64_t from = 0, to = static_cast<std::int64_t>(axis.size);
+const AxisMap& map_for(AxisMaps& maps, const ScaledAxis& axis, int lo, int hi, int& offset) {
+    const std::int64_t first = lo - axis.pos, end = hi - axis.pos;
+    std::int64_t from = 0, to = axis.size;
     if (axis.size > kLongestKeptSide) from = first, to = end;
-    if (!map.fits(axis, from, to)) map.build(axis, from, to);
-    return static_cast<int>(first - from);
+    offset = static_cast<int>(first - from);
+    return maps.get(axis, from, to);
 }
 
 // Copies the source pixels s[map[i]] to d[i].
@@ -152,22 +142,7 @@ void blend_row_below(const Op& op, Pixel* d, const Pixel* s, const int* map, std
     }
 }
 
-// Quarter turns are taken exactly; other angles through cos and sin.
-void turn_of(double degrees, double& c, double& s) {
-    if (degrees == 90) {
-        c = 0, s = 1;
-    } else if (degrees == 180) {
-        c = -1, s = 0;
-    } else if (degrees == 270) {
-        c = 0, s = -1;
-    } else {
-        const double rad = degrees * (3.14159265358979323846 / 180);
-        c = std::cos(rad), s = std::sin(rad);
-    }
-}
-
 constexpr std::int64_t kOne = 65536;  // 16.16 fixed point
-constexpr double kOneF = kOne;
 
 // Rounds a / b down, b > 0.
 std::int64_t floor_div(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -185,28 +160,41 @@ void keep_inside(std::int64_t start, std::int64_t step, std::int64_t end, std::i
     }
 }
 
+bool is_quarter_turn(const Turn& t) {
+    return (t.cos == 0 && (t.sin == kOne || t.sin == -kOne)) || (t.sin == 0 && t.cos == -kOne);
+}
+
 }  // namespace
 
-const Renderer::Slot& Renderer::slot_for_drawing(int n) {
+Renderer::Slot& Renderer::source_slot(int n, Slot& scratch) {
     Slot& slot = sprites_[static_cast<std::size_t>(n)];
+    if (&slot.picture != &target()) return slot;
+    scratch.picture = slot.picture;
+    scratch.premultiplied = slot.premultiplied;
+    scratch.spans_ready = false;
+    return scratch;
+}
+
+const SpriteSpans& Renderer::spans_of(Slot& slot) {
     if (!slot.spans_ready) {
         slot.spans.build(slot.picture);
         slot.spans_ready = true;
     }
-    return slot;
+    return slot.spans;
 }
 
 void Renderer::draw_sprite(int n, int x, int y) {
     if (!sprite(n)) return;
-    const Image& s = sprites_[static_cast<std::size_t>(n)].picture;
+    Slot scratch;
+    Slot& slot = source_slot(n, scratch);
+    const Image& s = slot.picture;
     Image& t = target();
     const std::int64_t x0 = std::max<std::int64_t>(x, 0), x1 = std::min<std::int64_t>(std::int64_t{x} + s.w, t.w);
     const std::int64_t y0 = std::max<std::int64_t>(y, 0), y1 = std::min<std::int64_t>(std::int64_t{y} + s.h, t.h);
     if (x0 >= x1 || y0 >= y1) return;
-    const Slot& slot = slot_for_drawing(n);
+    const SpriteSpans& runs = spans_of(slot);
     // Visible source columns [first, end).
     const auto first = static_cast<int>(x0 - x), end = static_cast<int>(x1 - x);
-    const SpriteSpans& runs = slot.spans;
     blend::with_mode(blend_, slot.premultiplied, [&](auto op) {
         for (std::int64_t row = y0; row < y1; ++row) {
             const auto v = static_cast<std::size_t>(row - y);
@@ -227,22 +215,26 @@ void Renderer::draw_sprite(int n, int x, int y) {
     });
 }
 
-void Renderer::draw_sprite_scaled(int n, int x, int y, double sx, double sy) {
-    const Image* s = sprite(n);
-    if (!s) return;
-    sx = sane_factor(sx);
-    sy = sane_factor(sy);
-    if (sx == 1 && sy == 1) {
-        draw_sprite(n, x, y);
+void Renderer::draw_sprite_scaled(int n, const Stretch& sx, const Stretch& sy) {
+    const Image* picture = sprite(n);
+    if (!picture) return;
+    // A side stretched to its own length, not mirrored, is the sprite at
+    // natural size where that side starts.
+    if (!sx.mirror && !sy.mirror && sx.size == picture->w && sy.size == picture->h) {
+        if (sx.pos >= INT32_MIN && sx.pos <= INT32_MAX && sy.pos >= INT32_MIN && sy.pos <= INT32_MAX)
+            draw_sprite(n, static_cast<int>(sx.pos), static_cast<int>(sy.pos));
         return;
     }
     Image& t = target();
     ScaledAxis ax, ay;
     int x0, x1, y0, y1;
-    if (!scaled_axis(x, s->w, sx, t.w, ax, x0, x1) || !scaled_axis(y, s->h, sy, t.h, ay, y0, y1)) return;
+    if (!scaled_axis(sx, picture->w, t.w, ax, x0, x1) || !scaled_axis(sy, picture->h, t.h, ay, y0, y1)) return;
+    Slot scratch;
+    Slot& slot = source_slot(n, scratch);
+    const Image* s = &slot.picture;
 
     if (filtering_) {
-        draw_filtered(sprites_[static_cast<std::size_t>(n)], t, ax, ay, x0, x1, y0, y1);
+        draw_filtered(slot, t, ax, ay, x0, x1, y0, y1);
         return;
     }
 
@@ -250,18 +242,18 @@ void Renderer::draw_sprite_scaled(int n, int x, int y, double sx, double sy) {
     // pixels per row, so transparent parts cost nothing. A target row that
     // shows the same source row as the row above takes what it can from
     // that row: in opaque mode its fully opaque runs whole.
-    const Slot& slot = slot_for_drawing(n);
-    const SpriteSpans& runs = slot.spans;
-    const int column_offset = fit_map(column_map_, ax, x0, x1);
-    const int row_offset = fit_map(row_map_, ay, y0, y1);
+    const SpriteSpans& runs = spans_of(slot);
+    int column_offset, row_offset;
+    const AxisMap& column_map = map_for(axis_maps_, ax, x0, x1, column_offset);
+    const AxisMap& row_map = map_for(axis_maps_, ay, y0, y1, row_offset);
     int first_row, end_row;  // the stretched rows that show drawn source rows
-    row_map_.stretched(runs.top, runs.bottom, first_row, end_row);
+    row_map.stretched(runs.top, runs.bottom, first_row, end_row);
     first_row = std::max(first_row - row_offset, 0) + y0;
     end_row = std::min(end_row - row_offset, y1 - y0) + y0;
-    const int* cols = column_map_.source() + column_offset;
-    const int* rows = row_map_.source() + row_offset;
+    const int* cols = column_map.source() + column_offset;
+    const int* rows = row_map.source() + row_offset;
     const int width = x1 - x0;
-    const bool doubled = column_map_.doubles();
+    const bool doubled = column_map.doubles();
     const int step = ax.mirror ? -1 : 1;
     const Pixel* px = s->px.data();
     const auto sw = static_cast<std::size_t>(s->w), tw = static_cast<std::size_t>(t.w);
@@ -279,7 +271,7 @@ void Renderer::draw_sprite_scaled(int n, int x, int y, double sx, double sy) {
                  i < runs.row_first[static_cast<std::size_t>(v) + 1]; ++i) {
                 const SpriteSpans::Span& span = runs.spans[i];
                 int lo, hi;
-                column_map_.stretched(span.begin, span.end, lo, hi);
+                column_map.stretched(span.begin, span.end, lo, hi);
                 lo = std::max(lo - column_offset, 0);
                 hi = std::min(hi - column_offset, width);
                 if (lo >= hi) continue;
@@ -312,10 +304,7 @@ void Renderer::draw_filtered(const Slot& slot, Image& t, const ScaledAxis& ax, c
     const auto width = static_cast<std::size_t>(x1 - x0);
     columns_.resize(width);
     column_weights_.resize(width);
-    for (int c = x0; c < x1; ++c) {
-        const auto i = static_cast<std::size_t>(c - x0);
-        columns_[i] = ax.linear(c, column_weights_[i]);
-    }
+    ax.linear_run(x0 - ax.pos, static_cast<int>(width), columns_.data(), column_weights_.data());
     const Pixel* px = s.px.data();
     const int* cols = columns_.data();
     const int* col_weights = column_weights_.data();
@@ -324,83 +313,81 @@ void Renderer::draw_filtered(const Slot& slot, Image& t, const ScaledAxis& ax, c
         for (int row = y0; row < y1; ++row) {
             Pixel* dst = &t.px[static_cast<std::size_t>(row) * t.w + x0];
             int fy;
-            const int v = ay.linear(row, fy);
+            const int v = ay.linear(row - ay.pos, fy);
             const Pixel* top = px + static_cast<std::size_t>(v) * sw;
             const Pixel* bottom = v + 1 < s.h ? top + sw : top;
             for (std::size_t i = 0; i < width; ++i) {
                 const int u = cols[i], right = u + 1 < s.w ? u + 1 : u;
                 op(dst[i], mix(top[u], top[right], bottom[u], bottom[right],
-                                static_cast<std::uint32_t>(col_weights[i]), static_cast<std::uint32_t>(fy)));
+                               static_cast<std::uint32_t>(col_weights[i]), static_cast<std::uint32_t>(fy)));
             }
         }
     });
 }
 
-void Renderer::draw_sprite_rotated(int n, int x, int y, double degrees) {
-    const Image* s = sprite(n);
-    if (!s) return;
-    double turn = std::fmod(degrees, 360.0);
-    if (std::isnan(turn)) turn = 0;
-    if (turn < 0) turn += 360;
-    if (turn == 0 || turn == 360) {
+void Renderer::draw_sprite_rotated(int n, int x, int y, const Turn& turn) {
+    if (!sprite(n)) return;
+    if (turn.cos == kOne && turn.sin == 0) {
         draw_sprite(n, x, y);
         return;
     }
-    double c, sn;
-    turn_of(turn, c, sn);
+    Slot scratch;
+    const Slot& slot = source_slot(n, scratch);
+    const Image* s = &slot.picture;
 
-    // The turned sprite's bounding box about the centre, clipped.
+    // Twice the centre, and twice the turned sprite's half extents in 16.16:
+    // its bounding box about the centre, clipped.
     Image& t = target();
-    const double cx = x + s->w / 2.0, cy = y + s->h / 2.0;
-    const double ex = (std::fabs(c) * s->w + std::fabs(sn) * s->h) / 2;
-    const double ey = (std::fabs(sn) * s->w + std::fabs(c) * s->h) / 2;
-    const double left = std::max(std::floor(cx - ex), 0.0), right = std::min(std::ceil(cx + ex), static_cast<double>(t.w));
-    const double top = std::max(std::floor(cy - ey), 0.0), bottom = std::min(std::ceil(cy + ey), static_cast<double>(t.h));
-    if (left >= right || top >= bottom) return;
-    const int x0 = static_cast<int>(left), x1 = static_cast<int>(right);
-    const int y0 = static_cast<int>(top), y1 = static_cast<int>(bottom);
+    const std::int64_t c = turn.cos, sn = turn.sin;
+    const std::int64_t w = s->w, h = s->h;
+    const std::int64_t cx2 = 2 * std::int64_t{x} + w, cy2 = 2 * std::int64_t{y} + h;
+    const std::int64_t ex = std::abs(c) * w + std::abs(sn) * h, ey = std::abs(sn) * w + std::abs(c) * h;
+    const std::int64_t x0 = std::max<std::int64_t>(floor_div(cx2 * kOne - ex, 2 * kOne), 0);
+    const std::int64_t x1 = std::min<std::int64_t>(-floor_div(-(cx2 * kOne + ex), 2 * kOne), t.w);
+    const std::int64_t y0 = std::max<std::int64_t>(floor_div(cy2 * kOne - ey, 2 * kOne), 0);
+    const std::int64_t y1 = std::min<std::int64_t>(-floor_div(-(cy2 * kOne + ey), 2 * kOne), t.h);
+    if (x0 >= x1 || y0 >= y1) return;
 
     // Target pixel centre (px, py), taken relative to the centre, turns back
-    // clockwise onto the source position (u, v), in 16.16 fixed point.
-    const auto du = static_cast<std::int64_t>(std::llround(c * kOneF));
-    const auto dv = static_cast<std::int64_t>(std::llround(sn * kOneF));
-    const auto w = static_cast<std::uint64_t>(s->w), h = static_cast<std::uint64_t>(s->h);
-    const std::int64_t max_u = static_cast<std::int64_t>(w - 1) << 16, max_v = static_cast<std::int64_t>(h - 1) << 16;
+    // clockwise onto the source position (u, v), in 16.16 fixed point; along
+    // a row u grows by cos and v by sin.
+    const std::int64_t max_u = (w - 1) << 16, max_v = (h - 1) << 16;
     const Pixel* px = s->px.data();
-    const bool premultiplied = sprites_[static_cast<std::size_t>(n)].premultiplied;
-    const Mixer mix = mixer_for(premultiplied);
     // Nearest: the pixel under (u, v). Filtering: between the four pixel
     // centres around it, kept inside the sprite.
-    const auto nearest = [&](std::int64_t u, std::int64_t v) {
-        return px[static_cast<std::uint64_t>(v >> 16) * w + static_cast<std::uint64_t>(u >> 16)];
-    };
+    const Mixer mix = mixer_for(slot.premultiplied);
     const auto filtered = [&](std::int64_t u, std::int64_t v) {
         const std::int64_t fu = std::clamp<std::int64_t>(u - kOne / 2, 0, max_u);
         const std::int64_t fv = std::clamp<std::int64_t>(v - kOne / 2, 0, max_v);
-        const auto lu = static_cast<std::uint64_t>(fu >> 16), lv = static_cast<std::uint64_t>(fv >> 16);
-        const std::uint64_t ru = lu + 1 < w ? lu + 1 : lu, bv = lv + 1 < h ? lv + 1 : lv;
+        const std::int64_t lu = fu >> 16, lv = fv >> 16;
+        const std::int64_t ru = lu + 1 < w ? lu + 1 : lu, bv = lv + 1 < h ? lv + 1 : lv;
         return mix(px[lv * w + lu], px[lv * w + ru], px[bv * w + lu], px[bv * w + ru],
-                    static_cast<std::uint32_t>((fu >> 8) & 0xFF), static_cast<std::uint32_t>((fv >> 8) & 0xFF));
+                   static_cast<std::uint32_t>((fu >> 8) & 0xFF), static_cast<std::uint32_t>((fv >> 8) & 0xFF));
     };
-    const auto draw = [&](auto op, auto sample) {
-        for (int row = y0; row < y1; ++row) {
-            const double dx = x0 + 0.5 - cx, dy = row + 0.5 - cy;
-            const std::int64_t u0 = std::llround((s->w / 2.0 + dx * c - dy * sn) * kOneF);
-            const std::int64_t v0 = std::llround((s->h / 2.0 + dx * sn + dy * c) * kOneF);
+    const bool quarter = is_quarter_turn(turn) && !filtering_;
+    blend::with_mode(blend_, slot.premultiplied, [&](auto op) {
+        for (std::int64_t row = y0; row < y1; ++row) {
+            const std::int64_t dx2 = 2 * x0 + 1 - cx2, dy2 = 2 * row + 1 - cy2;
+            const std::int64_t u0 = floor_div(w * kOne + dx2 * c - dy2 * sn + 1, 2);
+            const std::int64_t v0 = floor_div(h * kOne + dx2 * sn + dy2 * c + 1, 2);
             // The steps along the row that land inside the sprite.
             std::int64_t lo = 0, hi = x1 - x0 - 1;
-            keep_inside(u0, du, static_cast<std::int64_t>(w) << 16, lo, hi);
-            keep_inside(v0, dv, static_cast<std::int64_t>(h) << 16, lo, hi);
-            std::int64_t u = u0 + lo * du, v = v0 + lo * dv;
-            Pixel* dst = &t.px[static_cast<std::size_t>(row) * t.w + x0];
-            for (std::int64_t i = lo; i <= hi; ++i, u += du, v += dv) op(dst[i], sample(u, v));
-        }
-    };
-    blend::with_mode(blend_, premultiplied, [&](auto op) {
-        if (filtering_) {
-            draw(op, filtered);
-        } else {
-            draw(op, nearest);
+            keep_inside(u0, c, w << 16, lo, hi);
+            keep_inside(v0, sn, h << 16, lo, hi);
+            if (lo > hi) continue;
+            std::int64_t u = u0 + lo * c, v = v0 + lo * sn;
+            Pixel* dst = &t.px[static_cast<std::size_t>(row) * t.w + static_cast<std::size_t>(x0)];
+            if (quarter) {
+                // A quarter turn walks a source row or column, backwards or
+                // forwards: one whole step of the index at a time.
+                const Pixel* from = px + (v >> 16) * w + (u >> 16);
+                const std::int64_t stride = (sn >> 16) * w + (c >> 16);
+                for (std::int64_t i = lo; i <= hi; ++i, from += stride) op(dst[i], *from);
+            } else if (filtering_) {
+                for (std::int64_t i = lo; i <= hi; ++i, u += c, v += sn) op(dst[i], filtered(u, v));
+            } else {
+                for (std::int64_t i = lo; i <= hi; ++i, u += c, v += sn) op(dst[i], px[(v >> 16) * w + (u >> 16)]);
+            }
         }
     });
 }

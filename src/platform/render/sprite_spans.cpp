@@ -12,26 +12,29 @@ int kind_of(Pixel p) {
 
 }  // namespace
 
+void SpriteSpans::add(int begin, int end, bool solid) {
+    const int row = static_cast<int>(row_first.size()) - 1;
+    if (spans.empty()) top = row;
+    bottom = row + 1;
+    spans.push_back({begin, end, solid});
+}
+
 void SpriteSpans::build(const Image& img) {
     spans.clear();
     row_first.clear();
     top = bottom = 0;
     for (int y = 0; y < img.h; ++y) {
-        row_first.push_back(static_cast<std::uint32_t>(spans.size()));
-        const std::size_t before = spans.size();
+        begin_row();
         const Pixel* row = &img.px[static_cast<std::size_t>(y) * img.w];
         for (int x = 0; x < img.w;) {
             const int kind = kind_of(row[x]);
             int end = x + 1;
             while (end < img.w && kind_of(row[end]) == kind) ++end;
-            if (kind != 0) spans.push_back({x, end, kind == 1});
+            if (kind != 0) add(x, end, kind == 1);
             x = end;
         }
-        if (spans.size() == before) continue;
-        if (before == 0) top = y;
-        bottom = y + 1;
     }
-    row_first.push_back(static_cast<std::uint32_t>(spans.size()));
+    finish();
 }
 
 }  // namespace zolp::render

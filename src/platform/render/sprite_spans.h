@@ -24,6 +24,13 @@ struct SpriteSpans {
     int bottom = 0;
 
     void build(const Image& img);
+
+    // Built a row at a time, left to right: begin_row() before each row's
+    // spans, finish() after the last row.
+    void begin_row() { row_first.push_back(static_cast<std::uint32_t>(spans.size())); }
+    void add(int begin, int end, bool solid);
+    void add_solid(int begin, int end) { add(begin, end, true); }
+    void finish() { row_first.push_back(static_cast<std::uint32_t>(spans.size())); }
 };
 
 }  // namespace zolp::render

@@ -1,0 +1,29 @@
+// The game's numbers as the renderer's whole-number parameters: a blend
+// mode as a weight, a scale factor as the placement of a stretched side, an
+// angle as a turn in fixed point. Made once per call, in the number type of
+// the build; the handheld's 32-bit numbers are read from their bits, so that
+// no floating-point arithmetic is left on the way to the pixels.
+#pragma once
+
+#include "platform/number.h"
+#include "platform/render/draw_params.h"
+
+namespace zolp {
+
+// 0 (and NaN) opaque; negative translucent with alpha min(1, |mode|);
+// positive additive with strength min(1, mode). The weight is the magnitude
+// times 256, rounded to nearest.
+render::Blend blend_of(Number mode);
+
+// A sprite side of `length` pixels whose unscaled start is at `at`, stretched
+// by `factor` about its centre (negative mirrors; magnitudes beyond 10^6 are
+// taken as 10^6, NaN as 0): it covers trunc(|factor| length) pixels from
+// trunc(at + (length - |factor| length) / 2). False when that is less than
+// a pixel.
+bool stretch_of(int at, int length, Number factor, render::Stretch& out);
+
+// A turn by `degrees` counter-clockwise (NaN and infinities as 0). Whole
+// quarter turns are exact; other angles go through their cosine and sine.
+render::Turn turn_of(Number degrees);
+
+}  // namespace zolp

@@ -1,0 +1,123 @@
+// The game's numbers as the renderer's whole numbers: the conversions read
+// the handheld's 32-bit numbers from their bits and must give exactly what
+// the same rules worked in 64-bit floating point give.
+#include "platform/runtime_conversions.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "platform/number.h"
+
+namespace zolp {
+namespace {
+
+// Floats of every kind: zeros, the smallest and largest, infinities, NaN,
+// every power of two and its neighbours, halves, the int range's edges, and
+// random bit patterns.
+std::vector<float> test_floats() {
+    std::vector<float> v = {0.0f, -0.0f, 0.5f, -0.5f, 1.5f, -1.5f, 2.5f, -2.5f, 0.999999f, 1e6f, 1e6f + 64, -1e6f,
+                            std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(),
+                            std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(),
+                            2147483520.0f, 2147483648.0f, -2147483648.0f, -2147483904.0f};
+    for (int e = -149; e < 128; ++e) {
+        const float p = std::ldexp(1.0f, e);
+        for (const float f : {p, std::nextafter(p, 0.0f), std::nextafter(p, INFINITY), p * 1.5f}) {
+            v.push_back(f);
+            v.push_back(-f);
+        }
+    }
+    std::mt19937 rng(3);
+    for (int i = 0; i < 200000; ++i) v.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(rng())));
+    // Random values of the sizes the game passes: positions, factors, modes.
+    std::uniform_real_distribution<float> small(-4, 4), position(-2000, 2000);
+    for (int i = 0; i < 20000; ++i) {
+        v.push_back(small(rng));
+        v.push_back(position(rng));
+    }
+    return v;
+}
+
+TEST(RuntimeConversions, AFloatTruncatesLikeItsDouble) {
+    for (const float f : test_floats()) ASSERT_EQ(to_int(f), to_int(static_cast<double>(f))) << f;
+}
+
+// The rule in 64-bit arithmetic: the sign chooses the mode, the magnitude
+// (at most 1) times 256 rounded to nearest is the weight.
+render::Blend reference_blend(double m) {
+    if (std::isnan(m) || m == 0) return {};
+    const double a = std::fabs(m);
+    const auto weight = a >= 1 ? 256u : static_cast<std::uint32_t>(std::lround(a * 256));
+    return {m < 0 ? render::Blend::Kind::Translucent : render::Blend::Kind::Additive, weight};
+}
+
+TEST(RuntimeConversions, BlendModesAreKindAndRoundedWeight) {
+    EXPECT_EQ(blend_of(0), render::Blend{});
+    EXPECT_EQ(blend_of(static_cast<Number>(-0.5)), (render::Blend{render::Blend::Kind::Translucent, 128}));
+    EXPECT_EQ(blend_of(static_cast<Number>(0.3)), (render::Blend{render::Blend::Kind::Additive, 77}));
+    EXPECT_EQ(blend_of(-7), (render::Blend{render::Blend::Kind::Translucent, 256}));
+    for (const float f : test_floats()) {
+        const Number n = static_cast<Number>(f);
+        ASSERT_EQ(blend_of(n), reference_blend(static_cast<double>(n))) << f;
+    }
+}
+
+// The rule in 64-bit arithmetic, as the drawing of a scaled sprite states it.
+bool reference_stretch(int at, int length, double f, render::Stretch& out) {
+    if (std::isnan(f)) return false;
+    const double m = std::min(std::fabs(f), 1e6);
+    const double size = std::trunc(m * length);
+    if (!(size >= 1)) return false;
+    out = {static_cast<std::int64_t>(std::trunc(at + (length - m * length) / 2)), static_cast<std::int64_t>(size),
+           f < 0};
+    return true;
+}
+
+TEST(RuntimeConversions, StretchedSidesStandWhereTheRuleSaysExactly) {
+    std::mt19937 rng(7);
+    const std::vector<float> floats = test_floats();
+    // Lengths from one pixel to the largest picture, positions of the
+    // drawing area and well beyond it.
+    const int lengths[] = {1, 2, 3, 7, 16, 20, 32, 33, 240, 320, 2048, 8192};
+    const int positions[] = {0, 1, -1, 160, -6, 319, -20000, 1000000};
+    for (std::size_t i = 0; i < floats.size(); i += 3) {
+        const Number f = static_cast<Number>(floats[i]);
+        const int length = lengths[rng() % std::size(lengths)], at = positions[rng() % std::size(positions)];
+        render::Stretch got, want;
+        const bool drawn = stretch_of(at, length, f, got);
+        ASSERT_EQ(drawn, reference_stretch(at, length, static_cast<double>(f), want)) << f << " " << length;
+        if (!drawn) continue;
+        ASSERT_EQ(got.pos, want.pos) << f << " at " << at << " length " << length;
+        ASSERT_EQ(got.size, want.size) << f << " length " << length;
+        ASSERT_EQ(got.mirror, want.mirror) << f;
+    }
+}
+
+TEST(RuntimeConversions, QuarterTurnsAreExactAndOtherAnglesNearTheirCosineAndSine) {
+    struct Case {
+        Number degrees;
+        render::Turn turn;
+    };
+    const Case quarters[] = {{0, {65536, 0}},    {90, {0, 65536}},    {180, {-65536, 0}}, {270, {0, -65536}},
+                             {360, {65536, 0}},  {-90, {0, -65536}},  {450, {0, 65536}},  {-180, {-65536, 0}},
+                             {720000, {65536, 0}}, {NAN, {65536, 0}}, {INFINITY, {65536, 0}}};
+    for (const Case& c : quarters) EXPECT_EQ(turn_of(c.degrees), c.turn) << c.degrees;
+    for (const float f : test_floats()) {
+        const Number n = static_cast<Number>(f);
+        if (!std::isfinite(static_cast<double>(n))) continue;
+        const double rad = std::fmod(static_cast<double>(n), 360.0) * (3.14159265358979323846 / 180);
+        const render::Turn t = turn_of(n);
+        ASSERT_NEAR(t.cos, std::llround(std::cos(rad) * 65536), 1) << f;
+        ASSERT_NEAR(t.sin, std::llround(std::sin(rad) * 65536), 1) << f;
+    }
+}
+
+}  // namespace
+}  // namespace zolp
