@@ -187,5 +187,27 @@ TEST(RendererSurface, WhatTheSurfaceNeverGotStaysSeeThrough) {
     EXPECT_NEAR(static_cast<int>(mixed & 0xFF), 0x60 / 2, 1);
 }
 
+// The surface draws into its sprite's picture; drawing that very sprite, or
+// capturing into it, while the surface is the target works from the
+// picture as it stood, and a sprite given another picture makes the surface
+// start afresh at its own size.
+TEST(RendererSurface, ItsOwnSpriteDrawnOrCapturedWhileDrawingIntoIt) {
+    Renderer r;
+    r.create_offscreen(0, kSurfaceSprite, 8, 4);
+    r.set_draw_target(0);
+    r.draw_rect(0, 0, 4, 4, 0x0000FF);  // red left half
+    r.draw_sprite(kSurfaceSprite, 4, 0);  // shifted copy of the picture as it stood
+    EXPECT_EQ(r.sprite(kSurfaceSprite)->at(5, 1), 0xFFFF0000u);
+    EXPECT_EQ(r.sprite(kSurfaceSprite)->at(7, 1), 0xFFFF0000u);
+    r.capture_sprite(kSurfaceSprite, 2, 0, 3, 2);  // the sprite becomes 3 x 2
+    ASSERT_EQ(r.sprite(kSurfaceSprite)->w, 3);
+    EXPECT_EQ(r.sprite(kSurfaceSprite)->at(2, 1), 0xFFFF0000u);
+    r.set_draw_target(-1);
+    r.set_draw_target(0);  // the surface starts afresh, 8 x 4 and clear
+    ASSERT_EQ(r.sprite(kSurfaceSprite)->w, 8);
+    EXPECT_EQ(r.sprite(kSurfaceSprite)->px, std::vector<Pixel>(32, 0));
+    r.set_draw_target(-1);
+}
+
 }  // namespace
 }  // namespace zolp::render

@@ -234,6 +234,40 @@ TEST(Renderer, LinesDrawBothEndsAndClip) {
     }
 }
 
+// Lines whose ends lie far outside cover, within the target, exactly the
+// pixels of the whole walk: at step i from the lower end of the major axis
+// the minor coordinate is b1 + i db / da rounded half up.
+TEST(Renderer, FarEndsAreWalkedExactly) {
+    struct Case {
+        int x1, y1, x2, y2;
+    };
+    const Case cases[] = {{INT_MIN, 0, INT_MAX, 1},       {0, INT_MIN, 637, INT_MAX},   {INT_MAX, 239, INT_MIN, -5},
+                          {-1000000000, 3, 2000000000, 200}, {319, -2000000001, -7, 2000000000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x1 << ", " << c.y1 << " to " << c.x2 << ", " << c.y2);
+        Fixture f(Image(1, 1, kBlack));
+        f.r.draw_line(c.x1, c.y1, c.x2, c.y2, 0xFF);
+        const bool by_x = std::llabs(std::int64_t{c.x2} - c.x1) >= std::llabs(std::int64_t{c.y2} - c.y1);
+        // The walk along the major axis a, from its lower end.
+        std::int64_t a1 = by_x ? c.x1 : c.y1, b1 = by_x ? c.y1 : c.x1, a2 = by_x ? c.x2 : c.y2, b2 = by_x ? c.y2 : c.x2;
+        if (a2 < a1) std::swap(a1, a2), std::swap(b1, b2);
+        const auto da = static_cast<unsigned __int128>(a2 - a1), db = static_cast<unsigned __int128>(std::llabs(b2 - b1));
+        std::set<std::pair<int, int>> want;
+        for (std::int64_t a = 0; a < (by_x ? 320 : 240); ++a) {
+            if (a < a1 || a > a2) continue;
+            const auto i = static_cast<unsigned __int128>(a - a1);
+            const auto k = static_cast<std::int64_t>((2 * i * db + da) / (2 * da));
+            const std::int64_t b = b1 + (b2 >= b1 ? k : -k);
+            if (b >= 0 && b < (by_x ? 240 : 320)) want.insert(by_x ? std::pair<int, int>(a, b) : std::pair<int, int>(b, a));
+        }
+        EXPECT_FALSE(want.empty());
+        f.expect_screen([&](int x, int y) -> std::optional<Pixel> {
+            if (want.count({x, y})) return 0xFFFF0000u;
+            return std::nullopt;
+        });
+    }
+}
+
 TEST(Renderer, SpritesClipAtEveryEdge) {
     const Image img = numbered(3, 3);
     const std::pair<int, int> places[] = {{-1, -1}, {318, -1}, {-1, 238}, {318, 238}, {-2, 100}, {100, 239}};
@@ -556,6 +590,34 @@ TEST(Renderer, CaptureMakesTheTransparentColourClear) {
     f.r.capture_sprite(3, 0, 0, 0, 5);
     f.r.capture_sprite(3, 0, 0, 5, -1);
     EXPECT_EQ(f.r.sprite(3)->w, 4);
+}
+
+// A captured sprite draws as the same picture given whole: the runs found
+// while capturing are those of the picture.
+TEST(Renderer, CapturedSpritesDrawAsTheirPictures) {
+    std::mt19937 rng(9);
+    Renderer source;
+    source.screen() = random_sprite(rng, 320, 240);
+    for (Pixel& p : source.screen().px)
+        if (rng() % 3 == 0) p = kBlack;  // the transparent colour, clear once captured
+    const int rects[][4] = {{0, 0, 320, 240}, {-5, 7, 40, 30}, {300, 200, 40, 60}, {13, 17, 1, 1}};
+    for (const auto& rect : rects) {
+        source.capture_sprite(2, rect[0], rect[1], rect[2], rect[3]);
+        ASSERT_NE(source.sprite(2), nullptr);
+        for (const double mode : {0.0, -0.5, 0.25}) {
+            Fixture captured(Image(1, 1)), given(*source.sprite(2));
+            captured.r.set_sprite(2, *source.sprite(2));
+            captured.r.screen() = source.screen();
+            captured.r.capture_sprite(2, rect[0], rect[1], rect[2], rect[3]);
+            captured.r.screen() = given.r.screen();
+            for (Renderer* r : {&captured.r, &given.r}) {
+                set_blend_mode(*r, mode);
+                r->draw_sprite(r == &given.r ? 1 : 2, 3, -4);
+                draw_scaled(*r, r == &given.r ? 1 : 2, 100, 50, 2, 2);
+            }
+            EXPECT_EQ(captured.r.screen().px, given.r.screen().px) << rect[0] << ", " << rect[1] << " mode " << mode;
+        }
+    }
 }
 
 TEST(Renderer, MissingOrOutOfRangeSpritesAreIgnored) {
