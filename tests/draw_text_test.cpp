@@ -70,5 +70,40 @@ TEST_F(Text, EmptyTextDrawsNothingAndLeavesTheGlyphScratch) {
     EXPECT_EQ(s.ch, 42);
 }
 
+// With the draw log off, glyphs that cannot show are left out: long texts
+// running off every edge, at several scales, with sprites of other sizes
+// among the glyphs, give the pixels and the glyph scratch that drawing every
+// glyph (as with the log on) gives.
+TEST_F(Text, LeavesOutOnlyGlyphsThatCannotShow) {
+    game.rt.renderer().set_sprite(kFont + 'W' - 32, render::Image(60, 44, 0xFF3366CCu));  // a wide glyph
+    game.rt.renderer().set_sprite(kFont - 31, render::Image(7, 90, 0xFF22AA44u));        // byte 1: a tall sprite
+    std::string text;
+    for (int i = 0; i < 400; ++i) text += "Wi \x01#"[i % 5] == '#' ? static_cast<char>('A' + i % 26) : "Wi \x01#"[i % 5];
+    struct Case {
+        Number x, y, st, zo;
+    };
+    const Case cases[] = {
+        {-500, 100, 8, static_cast<Number>(0.6)}, {-6, 14, 8, static_cast<Number>(0.6)}, {300, 100, 8, static_cast<Number>(2.5)},
+        {10, 235, 9, static_cast<Number>(0.8)},   {10, 250, 9, static_cast<Number>(0.8)}, {10, -40, 12, static_cast<Number>(1.2)},
+        {10, -95, 12, static_cast<Number>(1.2)},  {600, 100, -8, 1},                      {100, 100, 0, 3},
+        {-100, 60, 5, -2},                        {999, 120, 1, 1},                       {20, 200, 8, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y << " advance " << c.st << " zoom " << c.zo);
+        render::Renderer& r = game.rt.renderer();
+        game.rt.clear_to_black();
+        DisegnaTESTO(game.g, text, c.x, c.y, c.st, c.zo);
+        const std::vector<render::Pixel> every_glyph = r.screen().px;
+        const Number last = s.ch;
+        game.rt.clear_to_black();
+        s.ch = -1;
+        game.rt.set_draw_log(nullptr);
+        DisegnaTESTO(game.g, text, c.x, c.y, c.st, c.zo);
+        game.rt.set_draw_log(&game.calls);
+        EXPECT_EQ(r.screen().px, every_glyph);
+        EXPECT_EQ(s.ch, last);
+    }
+}
+
 }  // namespace
 }  // namespace zolp

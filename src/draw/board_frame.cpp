@@ -38,6 +38,11 @@ void MappaRENDER(Game& g) {
 
 void Sprite0(Game& g) {
     State& s = g.s;
+    // The menu renders its backdrop on every frame: its pixels are drawn
+    // again only when the drawing differs from the last backdrop's (another
+    // map, view or option, a piece's animation frame), and the menu clears
+    // the screen after it.
+    g.rt.hold_until_capture();
     s.sceltamenu = 0;
     g.rt.clear_to_black();
     MappaCARICA(g);

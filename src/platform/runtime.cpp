@@ -155,6 +155,15 @@ void Runtime::draw_sprite_rotated(Number n, Number x, Number y, Number degrees) 
     renderer_.draw_sprite_rotated(s, px, py, turn_of(degrees));
 }
 
+bool Runtime::visible_area(int& width, int& height, int& widest, int& tallest) const {
+    if (log_) return false;
+    width = renderer_.target_width();
+    height = renderer_.target_height();
+    widest = renderer_.widest_sprite();
+    tallest = renderer_.tallest_sprite();
+    return true;
+}
+
 void Runtime::clear_to_black() {
     if (log_) log({DrawCall::Kind::Clear});
     has_background_ = false;

@@ -64,6 +64,11 @@ public:
     void draw_sprite(Number n, Number x, Number y);
     void draw_sprite_scaled(Number n, Number x, Number y, Number sx, Number sy);
     void draw_sprite_rotated(Number n, Number x, Number y, Number degrees);
+    // For callers that leave out drawing that cannot show: the size of the
+    // current drawing target, and the largest sides a sprite has had. False
+    // while the draw log is on: then every call is to be made, so that the
+    // log records the game's calls as the game makes them.
+    bool visible_area(int& width, int& height, int& widest, int& tallest) const;
 
     // Drawing.
     void clear_to_black();
@@ -71,6 +76,12 @@ public:
     void set_sprite_filtering(Number on);
     void draw_line(Number x1, Number y1, Number x2, Number y2, Number packed);
     void draw_rect(Number x, Number y, Number w, Number h, Number packed);
+
+    // A picture drawn to be captured, drawn only when its drawing differs
+    // from that of the picture last captured this way: see
+    // render::Renderer::hold_until_capture. The caller clears the target
+    // after the capture.
+    void hold_until_capture() { renderer_.hold_until_capture(); }
 
     // Screens.
     void set_display_mode(Number w, Number h, Number fullscreen);

@@ -23,6 +23,8 @@ struct Stretch {
     std::int64_t pos = 0;
     std::int64_t size = 1;
     bool mirror = false;
+
+    bool operator==(const Stretch&) const = default;
 };
 
 // A turn counter-clockwise, as its cosine and sine in 16.16 fixed point;

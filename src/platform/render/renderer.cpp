@@ -91,11 +91,14 @@ const Image& Renderer::target() const {
     return target_id_ >= 0 ? sprites_[static_cast<std::size_t>(surfaces_[target_id_].sprite)].picture : screen_;
 }
 
-int Renderer::target_width() const { return target().w; }
-int Renderer::target_height() const { return target().h; }
+// A surface's own size: its picture is made that size when drawing into it
+// begins.
+int Renderer::target_width() const { return target_id_ >= 0 ? surfaces_[target_id_].w : screen_.w; }
+int Renderer::target_height() const { return target_id_ >= 0 ? surfaces_[target_id_].h : screen_.h; }
 
 Image* Renderer::picture_to_change(int n, bool premultiplied) {
     if (n < 0 || n >= kMaxSprites) return nullptr;
+    ++pictures_changed_;
     if (static_cast<std::size_t>(n) >= sprites_.size()) sprites_.resize(static_cast<std::size_t>(n) + 1);
     Slot& s = sprites_[n];
     s.spans_ready = false;
@@ -109,6 +112,7 @@ void Renderer::note_size(const Image& img) {
 }
 
 void Renderer::set_sprite(int n, Image img) {
+    release_held();
     Image* s = picture_to_change(n);
     if (!s) return;
     *s = well_formed(img) ? std::move(img) : Image{};
@@ -122,6 +126,14 @@ const Image* Renderer::sprite(int n) const {
 }
 
 void Renderer::capture_sprite(int n, int x, int y, int w, int h) {
+    if (holding_) {
+        capture_held(n, x, y, w, h);
+        return;
+    }
+    capture_now(n, x, y, w, h);
+}
+
+void Renderer::capture_now(int n, int x, int y, int w, int h) {
     if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide) return;
     if (n < 0 || n >= kMaxSprites) return;
     // Into a picture of its own first: the rectangle may come from the
@@ -179,6 +191,7 @@ bool Renderer::shape_pixel(int packed, Pixel& out) {
 }
 
 void Renderer::draw_line(int x1, int y1, int x2, int y2, int packed) {
+    if (held(Held(Held::Op::Line, packed, x1, y1, x2, y2))) return;
     Pixel colour;
     if (!shape_pixel(packed, colour)) return;
     const std::int64_t ax = x1, ay = y1, bx = x2, by = y2;
@@ -197,6 +210,7 @@ void Renderer::draw_line(int x1, int y1, int x2, int y2, int packed) {
 }
 
 void Renderer::draw_rect(int x, int y, int w, int h, int packed) {
+    if (held(Held(Held::Op::Rect, packed, x, y, w, h))) return;
     if (w <= 0 || h <= 0) return;
     Pixel colour;
     if (!shape_pixel(packed, colour)) return;
@@ -218,11 +232,13 @@ void Renderer::draw_rect(int x, int y, int w, int h, int packed) {
 }
 
 void Renderer::clear_to_black() {
+    if (held(Held(Held::Op::Clear))) return;
     Image& t = target();
     if (well_formed(t)) fill(t, 0, static_cast<std::size_t>(t.w), 0, static_cast<std::size_t>(t.h), kOpaque);
 }
 
 void Renderer::blit_background(const Image& img) {
+    release_held();
     if (!well_formed(img)) return;
     const int w = std::min(img.w, screen_.w), h = std::min(img.h, screen_.h);
     for (int row = 0; row < h; ++row) {
@@ -233,6 +249,7 @@ void Renderer::blit_background(const Image& img) {
 }
 
 void Renderer::clear_to_background(const Image& img) {
+    release_held();
     if (!well_formed(img)) {
         fill(screen_, 0, static_cast<std::size_t>(screen_.w), 0, static_cast<std::size_t>(screen_.h), kOpaque);
         return;
@@ -246,6 +263,7 @@ void Renderer::clear_to_background(const Image& img) {
 }
 
 void Renderer::create_offscreen(int id, int sprite, int w, int h) {
+    release_held();
     if (id < 0 || id >= kMaxSurfaces || w <= 0 || h <= 0) return;
     Image* picture = picture_to_change(sprite, true);
     if (!picture) return;
@@ -258,6 +276,10 @@ void Renderer::create_offscreen(int id, int sprite, int w, int h) {
 
 void Renderer::set_draw_target(int id) {
     if (id >= 0 && (id >= kMaxSurfaces || !surfaces_[id].exists)) return;
+    if (held(Held(Held::Op::Target, id))) {
+        target_id_ = id < 0 ? -1 : id;  // its picture is made ready when the drawing is done
+        return;
+    }
     // The surface left behind has changed its sprite's picture.
     if (target_id_ >= 0) sprites_[static_cast<std::size_t>(surfaces_[target_id_].sprite)].spans_ready = false;
     target_id_ = id < 0 ? -1 : id;

@@ -24,16 +24,32 @@ public:
 
     Renderer();
 
-    // The back buffer that present shows.
+    // The back buffer that present shows (held drawing is done first).
     const Image& screen() const { return screen_; }
-    Image& screen() { return screen_; }
+    Image& screen() {
+        release_held();
+        return screen_;
+    }
 
-    void set_blend(Blend mode) { blend_ = mode; }
+    void set_blend(Blend mode);
     Blend blend() const { return blend_; }
-    void set_filtering(bool bilinear) { filtering_ = bilinear; }
+    void set_filtering(bool bilinear);
     // The packed colour that capture makes transparent, and that lines and
     // rectangles draw with alpha 0.
-    void set_transparent_color(int packed) { transparent_ = pixel_from_packed(packed); }
+    void set_transparent_color(int packed);
+
+    // A picture drawn to be captured, kept: the drawing calls from here up to
+    // the capture that ends them are held back. If they are the very calls
+    // that made the picture captured last time this way, from the same state
+    // and with no sprite changed since, the capture keeps that picture and
+    // nothing is drawn, provided that each target they draw into or capture
+    // from is wholly covered before (cleared, or filled opaquely) and so owes
+    // nothing to earlier pixels; otherwise they are drawn, then captured.
+    // Either way the drawing state (mode, filtering, target) ends as the
+    // calls leave it, but the target's pixels are only drawn in the second
+    // case: the caller clears the target after the capture. Any other call
+    // that changes pixels draws what is held first.
+    void hold_until_capture();
 
     // Sprite slots. Numbers outside 0..kMaxSprites-1 or without a picture are
     // ignored by every drawing call.
@@ -75,6 +91,44 @@ public:
     int tallest_sprite() const { return tallest_; }
 
 private:
+    // A drawing call held back, and the drawing state when holding began.
+    struct Held {
+        enum class Op : std::uint8_t { Blend, Filtering, Transparent, Target, Clear, Sprite, Scaled, Rotated, Line, Rect, Capture };
+        explicit Held(Op o, int n_ = 0, int x_ = 0, int y_ = 0, int w_ = 0, int h_ = 0)
+            : op(o), n(n_), x(x_), y(y_), w(w_), h(h_) {}
+        Op op;
+        int n, x, y, w, h;  // sprite, id or colour; place; size or a line's end
+        Stretch across, down;
+        Turn turn;
+        Blend blend;
+        bool operator==(const Held&) const = default;
+    };
+    struct HeldStart {
+        Blend blend;
+        bool filtering = false;
+        Pixel transparent = 0;
+        int target = -1;
+        bool operator==(const HeldStart&) const = default;
+    };
+    // Records a call while holding; true when it was held.
+    bool held(const Held& call) {
+        if (!holding_) return false;
+        held_.push_back(call);
+        return true;
+    }
+    // Draws what is held, from the state holding began in, and stops holding.
+    void release_held();
+    // Ends holding at the capture of sprite n: keeps the picture of the last
+    // such capture when nothing differs, else draws and captures.
+    void capture_held(int n, int x, int y, int w, int h);
+    void capture_now(int n, int x, int y, int w, int h);
+    // Whether the held calls, captured into sprite n, make the same picture
+    // whatever the pixels were before they began: each target is wholly
+    // covered (cleared, or filled opaquely) before anything is drawn into it
+    // or read from it, and so is the one captured. A picture kept must not
+    // hang on pixels left over from an earlier one.
+    bool held_from_scratch(int n) const;
+
     struct Surface {
         bool exists = false;
         int sprite = 0;
@@ -127,6 +181,18 @@ private:
     Pixel transparent_ = 0xFF000000u;
     int widest_ = 0;
     int tallest_ = 0;
+    // Counts changes of sprite pictures, so that a held picture can tell
+    // whether the sprites it draws are still those of the one kept.
+    std::uint64_t pictures_changed_ = 0;
+    bool holding_ = false;
+    std::vector<Held> held_;
+    HeldStart held_start_;
+    std::uint64_t changes_at_hold_ = 0;
+    // The calls and start of the picture last captured through holding, and
+    // the change count once it was captured.
+    std::vector<Held> kept_;
+    HeldStart kept_start_;
+    std::uint64_t changes_at_kept_ = ~std::uint64_t{0};
 };
 
 }  // namespace zolp::render

@@ -184,6 +184,7 @@ const SpriteSpans& Renderer::spans_of(Slot& slot) {
 }
 
 void Renderer::draw_sprite(int n, int x, int y) {
+    if (held(Held(Held::Op::Sprite, n, x, y))) return;
     if (!sprite(n)) return;
     Slot scratch;
     Slot& slot = source_slot(n, scratch);
@@ -216,6 +217,13 @@ void Renderer::draw_sprite(int n, int x, int y) {
 }
 
 void Renderer::draw_sprite_scaled(int n, const Stretch& sx, const Stretch& sy) {
+    if (holding_) {
+        Held call(Held::Op::Scaled, n);
+        call.across = sx;
+        call.down = sy;
+        held(call);
+        return;
+    }
     const Image* picture = sprite(n);
     if (!picture) return;
     // A side stretched to its own length, not mirrored, is the sprite at
@@ -326,6 +334,12 @@ void Renderer::draw_filtered(const Slot& slot, Image& t, const ScaledAxis& ax, c
 }
 
 void Renderer::draw_sprite_rotated(int n, int x, int y, const Turn& turn) {
+    if (holding_) {
+        Held call(Held::Op::Rotated, n, x, y);
+        call.turn = turn;
+        held(call);
+        return;
+    }
     if (!sprite(n)) return;
     if (turn.cos == kOne && turn.sin == 0) {
         draw_sprite(n, x, y);
