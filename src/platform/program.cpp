@@ -31,6 +31,9 @@ int run_program(Backend& backend, const WindowSettings& settings, const std::str
         body(rt);
     } catch (const ProgramExit& exit) {
         error = exit.error;
+        // An index error ends the program from code that has no runtime at
+        // hand; it is recorded here like every other runtime error.
+        if (error != 0) rt.set_error(error);
     }
     rt.shutdown();
     if (error != 0) std::fprintf(stderr, "zolp: runtime error %d, %s: the program ended\n", error, error_text(error));
