@@ -16,24 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "temp_folder.h"
+
 namespace zolp {
 namespace {
 
 namespace fs = std::filesystem;
 
-class LineStoreTest : public ::testing::Test {
+class LineStoreTest : public test::TempFolderTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("zolp-lines-" + std::to_string(getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
     static void write(const std::string& file, const std::string& bytes) {
         std::ofstream(file, std::ios::binary) << bytes;
     }
@@ -55,7 +46,6 @@ protected:
         return names;
     }
 
-    fs::path dir_;
     LineStore store_;
 };
 

@@ -1,7 +1,6 @@
 // The runtime's line files: failed write-backs are recorded as error 7 and
 // reported on stderr wherever they happen, and the changes are kept.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,23 +9,15 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/runtime.h"
+#include "temp_folder.h"
 
 namespace zolp {
 namespace {
 
 namespace fs = std::filesystem;
 
-class RuntimeFiles : public ::testing::Test {
+class RuntimeFiles : public test::TempFolderTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("zolp-runtime-files-" + std::to_string(getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
     static std::string read(const std::string& file) {
         std::ifstream in(file, std::ios::binary);
         std::ostringstream bytes;
@@ -43,8 +34,6 @@ protected:
         for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
         return n;
     }
-
-    fs::path dir_;
 };
 
 enum class WriteBack { OnSwitch, OnFlush, AtTheEnd };

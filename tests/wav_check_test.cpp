@@ -3,7 +3,6 @@
 #include "platform/wav_check.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +13,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/runtime.h"
+#include "temp_folder.h"
 
 namespace zolp {
 namespace {
@@ -98,23 +98,13 @@ TEST(WavChunks, EveryShippedSoundFits) {
     EXPECT_GT(sounds, 0);
 }
 
-class SoundLoading : public ::testing::Test {
+class SoundLoading : public test::TempFolderTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("zolp-wav-" + std::to_string(getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string write(const std::string& name, const Bytes& bytes) const {
         const fs::path file = dir_ / name;
         std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         return file.string();
     }
-
-    fs::path dir_;
 };
 
 TEST_F(SoundLoading, AWavClaiming3_7GigabytesLeavesItsSlotSilentWithAWarningInDebug) {
