@@ -1,0 +1,363 @@
+// Checks that the walls leave every map readable: each map of the game
+// folder's map set is drawn as its play begins (the fixed view at the start
+// rotation, walls on, the figure at rest facing down) through the headless
+// renderer, and every cell that matters, and the figure on every cell it can
+// stand on, must keep at least half of its drawn pixels in sight.
+//
+//   check_visibility [--pictures DIR] [GAME-FOLDER]
+//
+// GAME-FOLDER holds Media/ (default: the folder of this program). One line a
+// map, with the lowest share of a cell and of the figure; every cell that
+// falls short follows on a line of its own. With --pictures, each map's
+// opening frame with the walls on is written to DIR as map-NN.png. The exit
+// status is 1 when a cell falls short, 2 on bad arguments or data.
+//
+// What is measured:
+// - The cells that matter hold any piece but the floor, the void and the
+//   walls (the pieces the Walls option hides): eggs, chicks, hens, gems,
+//   bells, the exit, water, holes, sinking floor, slides, booths, switches,
+//   gates, bridges and the like. The figure is stood on every cell whose
+//   piece does not block a move.
+// - A cell's drawn pixels are all the pixels its floor, piece and glass cover
+//   (the figure's: its sprite's), whatever is drawn over them later: the
+//   pixels that change when the board is drawn with that cell alone on it
+//   (every other cell void) against the empty board.
+// - A drawn pixel is visible when, in the frame with the walls on, the cell
+//   shows there (the frame changes at that pixel when the cell is made void,
+//   or the figure taken off) and no wall drawn after the cell changes it (the
+//   frame is the same at that pixel when the walls of every cell drawn after
+//   it are made void). Whatever else covers the cell, a tree or a raised gate
+//   in front, the panel's compass, counts as hiding it too.
+// - The share is visible / drawn pixels; it must reach one half.
+//
+// Every picture is drawn by a fresh runtime holding the game's sprites and
+// the same seed, so pieces that flicker at random do so alike in all of
+// them; hens are drawn in their still frame, since whether a hen clucks
+// depends on which hens are drawn before it.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/map_file.h"
+#include "board/map_lookup.h"
+#include "draw/board_drawing.h"
+#include "draw/board_frame.h"
+#include "draw/board_sprite.h"
+#include "flow/play_start.h"
+#include "solver_run.h"
+#include "platform/program.h"
+#include "platform/render/image.h"
+
+namespace {
+
+using zolp::Game;
+using zolp::Number;
+using zolp::State;
+using zolp::kBoardCells;
+using zolp::kBoardSide;
+using zolp::render::Image;
+using zolp::render::Renderer;
+
+constexpr int kNoFigure = -1;
+constexpr double kLeastShare = 0.5;
+constexpr std::uint32_t kSeed = 1;
+constexpr Number kFacingDown = 2;
+constexpr Number kRight = 1;
+constexpr int kPieces = 128;
+// An animation count that neither blinks the figure nor shows a slide or a
+// sinking floor in any frame but its first.
+constexpr Number kStillFrame = 1;
+
+// The letters of piece `piece`'s descriptor: class and parameter.
+struct PieceLetters {
+    char kind = ' ', parameter = ' ';
+};
+
+PieceLetters letters_of(const State& s, int piece) {
+    const std::string& descriptor = s.pezzi_Str(piece);
+    PieceLetters l;
+    if (descriptor.size() > 8) l.kind = descriptor[7], l.parameter = descriptor[8];
+    return l;
+}
+
+// The forms each piece can take as switches are thrown, the piece itself
+// first, indexed by piece number: found by the game's own rules, stepping
+// onto each switch of the piece set on a board that holds every piece.
+std::vector<std::string> switch_forms(zolp::tools::HeadlessGame& game) {
+    State& s = game.g.s;
+    const auto piece_char = [&](int piece) { return static_cast<char>(piece + zolp::to_int(s.chrdiff)); };
+    std::vector<std::string> changes(kPieces);
+    zolp::tools::MapRun run(game.g);
+    run.start(0);
+    for (int lever = 0; lever < kPieces; ++lever) {
+        if (letters_of(s, lever).kind != 'I') continue;
+        zolp::tools::RunPoint at = run.here();
+        at.map.assign(kBoardCells, piece_char(zolp::to_int(s.chsotto)));
+        at.map[1] = piece_char(lever);
+        for (int piece = 0; piece < kPieces; ++piece) at.map[2 + piece] = piece_char(piece);
+        at.x = at.y = 0;
+        run.go_to(at);
+        if (run.move(kRight) != zolp::tools::MapRun::Outcome::Moved) continue;
+        for (int cell = 1; cell < kBoardCells; ++cell) {
+            const char before = at.map[cell], after = s.mappa_Str[cell];
+            std::string& known = changes[static_cast<unsigned char>(before) - zolp::to_int(s.chrdiff)];
+            if (before != after && known.find(after) == std::string::npos) known += after;
+        }
+    }
+    std::vector<std::string> forms(kPieces);
+    for (int piece = 0; piece < kPieces; ++piece) {
+        std::string& f = forms[piece];
+        f = piece_char(piece);
+        for (std::size_t i = 0; i < f.size(); ++i)
+            for (const char next : changes[static_cast<unsigned char>(f[i]) - zolp::to_int(s.chrdiff)])
+                if (f.find(next) == std::string::npos) f += next;
+    }
+    return forms;
+}
+
+// One map as its play begins, drawn in variations: cells changed or made
+// void, the figure on another cell, the walls on or off.
+class MapPictures {
+public:
+    MapPictures(zolp::tools::HeadlessGame& game, int map) : backend_(game.backend), sprites_(game.rt.renderer()) {
+        State& s = game.g.s;
+        s.map = map;
+        s.editor = 0;
+        s.rivede = 0;
+        zolp::MappaCARICA(game.g);
+        start_ = s;
+        start_.sceltamenu = -1;
+        start_.mappafissa = 1;
+        start_.rotazione = 0;
+        start_.video = 0;
+        start_.giocdir = kFacingDown;
+        start_.animazione = kStillFrame;
+        start_.finelivello = 0;
+        start_.passi = start_.punti = start_.tempo = 0;
+        zolp::put_figure_at_rest(start_);
+        start_figure_ = zolp::to_int(s.giocy) * kBoardSide + zolp::to_int(s.giocx);
+        for (int piece = 0; piece < kPieces; ++piece) {
+            letters_[piece] = letters_of(start_, piece);
+            if (letters_[piece].kind == 'N' && letters_[piece].parameter == 'P')
+                start_.pezzi_Str(piece)[7] = 'F';  // a hen, drawn still
+        }
+    }
+
+    const std::string& cells() const { return start_.mappa_Str; }
+    int start_figure() const { return start_figure_; }
+    char void_piece() const { return piece_char(zolp::to_int(start_.chvuoto)); }
+    int piece_of(char c) const { return (static_cast<unsigned char>(c) - zolp::to_int(start_.chrdiff)) & (kPieces - 1); }
+
+    bool is_wall(char c) const {
+        const PieceLetters l = letters_[piece_of(c)];
+        return l.parameter == '.' && l.kind != 'V';
+    }
+    // Anything but the floor, the void and the walls; of the standing pieces
+    // (trees, crates, raised gates) only those a switch changes.
+    bool matters(char c, bool changes) const {
+        const int piece = piece_of(c);
+        const char kind = letters_[piece].kind;
+        return piece != zolp::to_int(start_.chsotto) && piece != zolp::to_int(start_.chvuoto) && !is_wall(c) &&
+               (changes || (kind != 'M' && kind != 'B'));
+    }
+    bool can_stand_on(char c) const {
+        const char kind = letters_[piece_of(c)].kind;
+        return kind != 'M' && kind != 'B' && kind != 'U' && kind != 'N';
+    }
+
+    // The play frame (board and panel) of map string `map` with the figure
+    // on cell `figure` (kNoFigure: nowhere).
+    Image frame(const std::string& map, int figure, bool walls) const { return draw(map, figure, walls, true); }
+    // The board alone on the background colour, walls on.
+    Image board(const std::string& map, int figure) const { return draw(map, figure, true, false); }
+
+    // True when the void piece draws nothing: the checker makes cells void
+    // to take them off the board.
+    bool void_is_blank() const {
+        Runtime rt(backend_, kSeed);
+        Game g(rt);
+        g.s = start_;
+        const Image* sprite = sprites_.sprite(zolp::to_int(zolp::PezzoSPRITE(g, start_.chvuoto)));
+        return !sprite || std::all_of(sprite->px.begin(), sprite->px.end(), [](auto p) { return (p >> 24) == 0; });
+    }
+
+private:
+    using Runtime = zolp::Runtime;
+
+    char piece_char(int piece) const { return static_cast<char>(piece + zolp::to_int(start_.chrdiff)); }
+
+    Image draw(const std::string& map, int figure, bool walls, bool panel) const {
+        Runtime rt(backend_, kSeed);
+        rt.renderer() = sprites_;
+        Game g(rt);
+        State& s = g.s;
+        s = start_;
+        s.mappa_Str = map;
+        s.giocx = figure == kNoFigure ? -1 : figure % kBoardSide;
+        s.giocy = figure == kNoFigure ? -1 : figure / kBoardSide;
+        s.mostramuri = walls ? 1 : 0;
+        if (panel) {
+            zolp::MappaRENDER(g);
+        } else {
+            zolp::Margini(g);
+            rt.draw_rect(0, 0, Renderer::kWidth, Renderer::kHeight, s.coloresfondo);
+            zolp::DisegnaSCHEMA(g);
+        }
+        return rt.renderer().screen();
+    }
+
+    zolp::Backend& backend_;
+    Renderer sprites_;
+    State start_;
+    PieceLetters letters_[kPieces];
+    int start_figure_ = kNoFigure;
+};
+
+struct Share {
+    int drawn = 0, visible = 0;
+    double value() const { return drawn == 0 ? 1.0 : static_cast<double>(visible) / drawn; }
+};
+
+// The share of the drawn pixels (where `alone` differs from `empty`) that
+// `shown` keeps: it differs from `without` there (the cell shows) and equals
+// `walls_before` (no later wall covers it).
+Share share_of(const Image& alone, const Image& empty, const Image& shown, const Image& without,
+               const Image& walls_before) {
+    Share s;
+    for (std::size_t i = 0; i < alone.px.size(); ++i) {
+        if (alone.px[i] == empty.px[i]) continue;
+        ++s.drawn;
+        if (shown.px[i] != without.px[i] && shown.px[i] == walls_before.px[i]) ++s.visible;
+    }
+    return s;
+}
+
+struct Finding {
+    int cell = 0;
+    bool figure = false;
+    char piece = ' ';
+    Share share;
+};
+
+struct MapReport {
+    std::vector<Finding> cells, figure;
+};
+
+MapReport measure(const MapPictures& pictures, const std::vector<std::string>& forms) {
+    const std::string& cells = pictures.cells();
+    const std::string empty_map(cells.size(), pictures.void_piece());
+    const Image empty = pictures.board(empty_map, kNoFigure);
+    const Image walls_on = pictures.frame(cells, kNoFigure, true);
+    // `map` with the walls of every cell drawn after `cell` made void: in the
+    // fixed view at the start rotation the board is drawn row by row, each
+    // row left to right, so those are the cells further on in the map.
+    const auto walls_up_to = [&](std::string map, int cell) {
+        for (int later = cell + 1; later < kBoardCells; ++later)
+            if (pictures.is_wall(map[later])) map[later] = pictures.void_piece();
+        return map;
+    };
+    MapReport report;
+    for (int cell = 0; cell < kBoardCells; ++cell) {
+        const std::string& its_forms = forms[pictures.piece_of(cells[cell])];
+        std::string without = cells;
+        without[cell] = pictures.void_piece();
+        std::optional<Image> without_cell;
+        std::optional<Finding> worst;
+        for (const char form : its_forms) {
+            if (!pictures.matters(form, its_forms.size() > 1)) continue;
+            std::string map = cells, alone = empty_map;
+            map[cell] = alone[cell] = form;
+            if (!without_cell) without_cell = pictures.frame(without, kNoFigure, true);
+            const Share s = share_of(pictures.board(alone, kNoFigure), empty,
+                                     form == cells[cell] ? walls_on : pictures.frame(map, kNoFigure, true),
+                                     *without_cell, pictures.frame(walls_up_to(map, cell), kNoFigure, true));
+            if (!worst || s.value() < worst->share.value()) worst = Finding{cell, false, form, s};
+        }
+        if (worst) report.cells.push_back(*worst);
+        const auto stand = std::find_if(its_forms.begin(), its_forms.end(),
+                                        [&](char form) { return pictures.can_stand_on(form); });
+        if (stand != its_forms.end()) {
+            std::string map = cells, under = empty_map;
+            map[cell] = under[cell] = *stand;
+            // The figure alone against its cell alone: only its own pixels differ.
+            const Share s = share_of(pictures.board(under, cell), pictures.board(under, kNoFigure),
+                                     pictures.frame(map, cell, true),
+                                     *stand == cells[cell] ? walls_on : pictures.frame(map, kNoFigure, true),
+                                     pictures.frame(walls_up_to(map, cell), cell, true));
+            report.figure.push_back({cell, true, *stand, s});
+        }
+    }
+    return report;
+}
+
+const Finding* lowest(const std::vector<Finding>& findings) {
+    const auto it = std::min_element(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+        return a.share.value() < b.share.value();
+    });
+    return it == findings.end() ? nullptr : &*it;
+}
+
+std::string describe(const Finding* f) {
+    if (!f) return "none";
+    char text[64];
+    std::snprintf(text, sizeof text, "%3d%% (%s%c at %d,%d)", static_cast<int>(f->share.value() * 100),
+                  f->figure ? "figure on " : "", f->piece, f->cell % kBoardSide, f->cell / kBoardSide);
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string folder, pictures_folder;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--pictures" && i + 1 < argc) {
+            pictures_folder = std::filesystem::absolute(argv[++i]).string();
+        } else if (folder.empty() && !arg.empty() && arg[0] != '-') {
+            folder = arg;
+        } else {
+            std::fputs("usage: check_visibility [--pictures DIR] [GAME-FOLDER]\n", stderr);
+            return 2;
+        }
+    }
+    if (folder.empty()) folder = zolp::program_folder(argv[0]);
+    if (!std::filesystem::is_directory(std::filesystem::path(folder) / "Media")) {
+        std::fprintf(stderr, "check_visibility: no Media folder in %s\n", folder.c_str());
+        return 2;
+    }
+
+    zolp::tools::HeadlessGame game(std::filesystem::absolute(folder).string());
+    const std::vector<std::string> forms = switch_forms(game);
+    int short_cells = 0;
+    for (int map = 0; map <= zolp::to_int(game.g.s.mapmax); ++map) {
+        const MapPictures pictures(game, map);
+        if (pictures.cells().size() < static_cast<std::size_t>(kBoardCells) || !pictures.void_is_blank()) {
+            std::fprintf(stderr, "check_visibility: map %d is incomplete or the void piece is drawn\n", map);
+            return 2;
+        }
+        if (!pictures_folder.empty()) {
+            char name[32];
+            std::snprintf(name, sizeof name, "/map-%02d.png", map);
+            if (!zolp::render::save_png(pictures_folder + name,
+                                        pictures.frame(pictures.cells(), pictures.start_figure(), true))) {
+                std::fprintf(stderr, "check_visibility: cannot write %s%s\n", pictures_folder.c_str(), name);
+                return 2;
+            }
+        }
+        const MapReport report = measure(pictures, forms);
+        std::vector<const Finding*> short_of;
+        for (const auto* list : {&report.cells, &report.figure})
+            for (const Finding& f : *list)
+                if (f.share.value() < kLeastShare) short_of.push_back(&f);
+        std::printf("map %02d: %zu cells, lowest %s; figure on %zu cells, lowest %s: %s\n", map, report.cells.size(),
+                    describe(lowest(report.cells)).c_str(), report.figure.size(),
+                    describe(lowest(report.figure)).c_str(), short_of.empty() ? "ok" : "SHORT");
+        for (const Finding* f : short_of) std::printf("    short: %s\n", describe(f).c_str());
+        short_cells += static_cast<int>(short_of.size());
+    }
+    if (short_cells > 0) std::printf("%d cells below %d%% visible\n", short_cells, static_cast<int>(kLeastShare * 100));
+    return short_cells > 0 ? 1 : 0;
+}
