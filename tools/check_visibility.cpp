@@ -1,8 +1,8 @@
 // Checks that the walls leave every map readable: each map of the game
 // folder's map set is drawn as its play begins (the fixed view at the start
-// rotation, walls on, the figure at rest facing down) through the headless
-// renderer, and every cell that matters, and the figure on every cell it can
-// stand on, must keep at least half of its drawn pixels in sight.
+// rotation, the figure at rest facing down) through the headless renderer,
+// and every cell that matters, and the figure on every cell it can stand on,
+// must keep at least half of its drawn pixels in sight with the walls on.
 //
 //   check_visibility [--pictures DIR] [GAME-FOLDER]
 //
@@ -16,24 +16,31 @@
 // - The cells that matter hold any piece but the floor, the void and the
 //   walls (the pieces the Walls option hides): eggs, chicks, hens, gems,
 //   bells, the exit, water, holes, sinking floor, slides, booths, switches,
-//   gates, bridges and the like. The figure is stood on every cell whose
-//   piece does not block a move.
+//   gates, bridges. Of the standing obstacles (trees, crates, raised gates)
+//   only those that a switch changes count. A cell is measured in every form
+//   the switches give its piece (a gate raised and lowered, a booth in each
+//   of its turns; the forms are found by throwing every switch of the piece
+//   set with the game's own rules), and counts with its worst. The figure is
+//   stood on every cell where some form of the piece lets it stand.
 // - A cell's drawn pixels are all the pixels its floor, piece and glass cover
-//   (the figure's: its sprite's), whatever is drawn over them later: the
-//   pixels that change when the board is drawn with that cell alone on it
-//   (every other cell void) against the empty board.
-// - A drawn pixel is visible when, in the frame with the walls on, the cell
-//   shows there (the frame changes at that pixel when the cell is made void,
-//   or the figure taken off) and no wall drawn after the cell changes it (the
-//   frame is the same at that pixel when the walls of every cell drawn after
-//   it are made void). Whatever else covers the cell, a tree or a raised gate
-//   in front, the panel's compass, counts as hiding it too.
+//   when drawn with the walls off (the figure's: its sprite's), whatever is
+//   drawn over them later: the pixels that change when the board is drawn
+//   with that cell alone on it (every other cell void) against the empty
+//   board.
+// - A drawn pixel is still visible with the walls on when, in the frame with
+//   the walls on, the cell shows there (the frame changes at that pixel when
+//   the cell is made void, or the figure taken off) and no wall drawn after
+//   the cell changes it (the frame is the same at that pixel when the walls
+//   of every cell drawn after it are made void; walls drawn before it cannot
+//   cover it, and switching them off too would count the cell's own glass
+//   over a wall behind it as hidden). Whatever else covers the cell, a tree
+//   or a raised gate in front, the panel's compass, hides it too.
 // - The share is visible / drawn pixels; it must reach one half.
 //
-// Every picture is drawn by a fresh runtime holding the game's sprites and
-// the same seed, so pieces that flicker at random do so alike in all of
-// them; hens are drawn in their still frame, since whether a hen clucks
-// depends on which hens are drawn before it.
+// Hens are drawn in their still frame: whether a hen clucks is drawn at
+// random, hen after hen, so taking one off would change the others. On a map
+// with a piece that flickers at random (fire bowls, crystals), every picture
+// is drawn by a fresh runtime with the same seed, so it flickers alike in all.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -47,9 +54,9 @@
 #include "draw/board_frame.h"
 #include "draw/board_sprite.h"
 #include "flow/play_start.h"
-#include "solver_run.h"
 #include "platform/program.h"
 #include "platform/render/image.h"
+#include "solver_run.h"
 
 namespace {
 
@@ -65,11 +72,31 @@ constexpr int kNoFigure = -1;
 constexpr double kLeastShare = 0.5;
 constexpr std::uint32_t kSeed = 1;
 constexpr Number kFacingDown = 2;
+constexpr Number kPlayZoom = 2;
 constexpr Number kRight = 1;
 constexpr int kPieces = 128;
 // An animation count that neither blinks the figure nor shows a slide or a
 // sinking floor in any frame but its first.
 constexpr Number kStillFrame = 1;
+
+// A rectangle of the screen.
+struct Window {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+constexpr Window kWholeScreen{0, 0, Renderer::kWidth, Renderer::kHeight};
+// The board's grid, and how far above and below its grid point a cell's
+// drawing can reach: the tallest sprite (a block) starts 20 px above it, a
+// floor tile ends 16 px below; a few pixels more for margin.
+constexpr int kCellWidth = 20, kRowHeight = 12, kReachAbove = 24, kReachBelow = 20;
+
+Image crop(const Image& from, const Window& w) {
+    Image out(w.w, w.h);
+    for (int y = 0; y < w.h; ++y) {
+        const auto row = from.px.begin() + static_cast<std::ptrdiff_t>(w.y + y) * from.w + w.x;
+        std::copy_n(row, w.w, out.px.begin() + static_cast<std::ptrdiff_t>(y) * w.w);
+    }
+    return out;
+}
 
 // The letters of piece `piece`'s descriptor: class and parameter.
 struct PieceLetters {
@@ -122,7 +149,7 @@ std::vector<std::string> switch_forms(zolp::tools::HeadlessGame& game) {
 // void, the figure on another cell, the walls on or off.
 class MapPictures {
 public:
-    MapPictures(zolp::tools::HeadlessGame& game, int map) : backend_(game.backend), sprites_(game.rt.renderer()) {
+    MapPictures(zolp::tools::HeadlessGame& game, int map) : game_(game) {
         State& s = game.g.s;
         s.map = map;
         s.editor = 0;
@@ -132,10 +159,12 @@ public:
         start_.sceltamenu = -1;
         start_.mappafissa = 1;
         start_.rotazione = 0;
+        start_.zoom = kPlayZoom;
         start_.video = 0;
         start_.giocdir = kFacingDown;
         start_.animazione = kStillFrame;
         start_.finelivello = 0;
+        start_.exam = 0;
         start_.passi = start_.punti = start_.tempo = 0;
         zolp::put_figure_at_rest(start_);
         start_figure_ = zolp::to_int(s.giocy) * kBoardSide + zolp::to_int(s.giocx);
@@ -144,12 +173,23 @@ public:
             if (letters_[piece].kind == 'N' && letters_[piece].parameter == 'P')
                 start_.pezzi_Str(piece)[7] = 'F';  // a hen, drawn still
         }
+        Game g(game.rt);
+        g.s = start_;
+        zolp::Margini(g);
+        grid_x_ = zolp::to_int(g.s.bordox);
+        grid_y_ = zolp::to_int(g.s.bordoy);
+        flickers_ = std::any_of(start_.mappa_Str.begin(), start_.mappa_Str.end(), [&](char c) {
+            const PieceLetters l = letters_[piece_of(c)];
+            return l.kind == 'M' && (l.parameter == 'X' || l.parameter == 'Y');
+        });
     }
 
     const std::string& cells() const { return start_.mappa_Str; }
     int start_figure() const { return start_figure_; }
     char void_piece() const { return piece_char(zolp::to_int(start_.chvuoto)); }
-    int piece_of(char c) const { return (static_cast<unsigned char>(c) - zolp::to_int(start_.chrdiff)) & (kPieces - 1); }
+    int piece_of(char c) const {
+        return (static_cast<unsigned char>(c) - zolp::to_int(start_.chrdiff)) & (kPieces - 1);
+    }
 
     bool is_wall(char c) const {
         const PieceLetters l = letters_[piece_of(c)];
@@ -168,30 +208,49 @@ public:
         return kind != 'M' && kind != 'B' && kind != 'U' && kind != 'N';
     }
 
-    // The play frame (board and panel) of map string `map` with the figure
-    // on cell `figure` (kNoFigure: nowhere).
-    Image frame(const std::string& map, int figure, bool walls) const { return draw(map, figure, walls, true); }
-    // The board alone on the background colour, walls on.
-    Image board(const std::string& map, int figure) const { return draw(map, figure, true, false); }
+    // Window `w` of the play frame (board and panel) of map string `map`
+    // with the walls on and the figure on cell `figure` (kNoFigure: nowhere).
+    Image frame(const std::string& map, int figure, const Window& w = kWholeScreen) const {
+        return draw(map, figure, true, true, w);
+    }
+    // Window `w` of the board alone on the background colour, walls off.
+    Image board(const std::string& map, int figure, const Window& w) const {
+        return draw(map, figure, false, false, w);
+    }
+
+    // The pixels that anything drawn for `cell` can cover: its column, from
+    // the highest sprite's top (a block, 20 px above the grid point) to the
+    // bottom of a floor tile (16 px below), with a margin.
+    Window window_of(int cell) const {
+        const int x = kCellWidth * (cell % kBoardSide) + grid_x_, y = kRowHeight * (cell / kBoardSide) + grid_y_;
+        const int top = std::max(0, y - kReachAbove), bottom = std::min(Renderer::kHeight, y + kReachBelow);
+        return {x, top, kCellWidth, bottom - top};
+    }
 
     // True when the void piece draws nothing: the checker makes cells void
     // to take them off the board.
     bool void_is_blank() const {
-        Runtime rt(backend_, kSeed);
-        Game g(rt);
+        Game g(game_.rt);
         g.s = start_;
-        const Image* sprite = sprites_.sprite(zolp::to_int(zolp::PezzoSPRITE(g, start_.chvuoto)));
+        const Image* sprite = game_.rt.renderer().sprite(zolp::to_int(zolp::PezzoSPRITE(g, start_.chvuoto)));
         return !sprite || std::all_of(sprite->px.begin(), sprite->px.end(), [](auto p) { return (p >> 24) == 0; });
     }
 
 private:
-    using Runtime = zolp::Runtime;
-
     char piece_char(int piece) const { return static_cast<char>(piece + zolp::to_int(start_.chrdiff)); }
 
-    Image draw(const std::string& map, int figure, bool walls, bool panel) const {
-        Runtime rt(backend_, kSeed);
-        rt.renderer() = sprites_;
+    // A fire bowl or a crystal flickers at random; on a map that holds one,
+    // every picture is drawn by a fresh runtime with the game's sprites and
+    // the same seed, so that it flickers alike in all of them.
+    Image draw(const std::string& map, int figure, bool walls, bool panel, const Window& w) const {
+        if (!flickers_) return draw_with(game_.rt, map, figure, walls, panel, w);
+        zolp::Runtime fresh(game_.backend, kSeed);
+        fresh.renderer() = game_.rt.renderer();
+        return draw_with(fresh, map, figure, walls, panel, w);
+    }
+
+    Image draw_with(zolp::Runtime& rt, const std::string& map, int figure, bool walls, bool panel,
+                    const Window& w) const {
         Game g(rt);
         State& s = g.s;
         s = start_;
@@ -199,6 +258,7 @@ private:
         s.giocx = figure == kNoFigure ? -1 : figure % kBoardSide;
         s.giocy = figure == kNoFigure ? -1 : figure / kBoardSide;
         s.mostramuri = walls ? 1 : 0;
+        rt.set_blend_mode(0);
         if (panel) {
             zolp::MappaRENDER(g);
         } else {
@@ -206,14 +266,15 @@ private:
             rt.draw_rect(0, 0, Renderer::kWidth, Renderer::kHeight, s.coloresfondo);
             zolp::DisegnaSCHEMA(g);
         }
-        return rt.renderer().screen();
+        return crop(rt.renderer().screen(), w);
     }
 
-    zolp::Backend& backend_;
-    Renderer sprites_;
+    zolp::tools::HeadlessGame& game_;
     State start_;
     PieceLetters letters_[kPieces];
     int start_figure_ = kNoFigure;
+    bool flickers_ = false;
+    int grid_x_ = 0, grid_y_ = 0;  // the screen position of cell (0, 0)
 };
 
 struct Share {
@@ -249,8 +310,8 @@ struct MapReport {
 MapReport measure(const MapPictures& pictures, const std::vector<std::string>& forms) {
     const std::string& cells = pictures.cells();
     const std::string empty_map(cells.size(), pictures.void_piece());
-    const Image empty = pictures.board(empty_map, kNoFigure);
-    const Image walls_on = pictures.frame(cells, kNoFigure, true);
+    const Image empty = pictures.board(empty_map, kNoFigure, kWholeScreen);
+    const Image walls_on = pictures.frame(cells, kNoFigure);
     // `map` with the walls of every cell drawn after `cell` made void: in the
     // fixed view at the start rotation the board is drawn row by row, each
     // row left to right, so those are the cells further on in the map.
@@ -261,6 +322,7 @@ MapReport measure(const MapPictures& pictures, const std::vector<std::string>& f
     };
     MapReport report;
     for (int cell = 0; cell < kBoardCells; ++cell) {
+        const Window w = pictures.window_of(cell);
         const std::string& its_forms = forms[pictures.piece_of(cells[cell])];
         std::string without = cells;
         without[cell] = pictures.void_piece();
@@ -270,10 +332,10 @@ MapReport measure(const MapPictures& pictures, const std::vector<std::string>& f
             if (!pictures.matters(form, its_forms.size() > 1)) continue;
             std::string map = cells, alone = empty_map;
             map[cell] = alone[cell] = form;
-            if (!without_cell) without_cell = pictures.frame(without, kNoFigure, true);
-            const Share s = share_of(pictures.board(alone, kNoFigure), empty,
-                                     form == cells[cell] ? walls_on : pictures.frame(map, kNoFigure, true),
-                                     *without_cell, pictures.frame(walls_up_to(map, cell), kNoFigure, true));
+            if (!without_cell) without_cell = pictures.frame(without, kNoFigure, w);
+            const Share s = share_of(pictures.board(alone, kNoFigure, w), crop(empty, w),
+                                     form == cells[cell] ? crop(walls_on, w) : pictures.frame(map, kNoFigure, w),
+                                     *without_cell, pictures.frame(walls_up_to(map, cell), kNoFigure, w));
             if (!worst || s.value() < worst->share.value()) worst = Finding{cell, false, form, s};
         }
         if (worst) report.cells.push_back(*worst);
@@ -283,10 +345,10 @@ MapReport measure(const MapPictures& pictures, const std::vector<std::string>& f
             std::string map = cells, under = empty_map;
             map[cell] = under[cell] = *stand;
             // The figure alone against its cell alone: only its own pixels differ.
-            const Share s = share_of(pictures.board(under, cell), pictures.board(under, kNoFigure),
-                                     pictures.frame(map, cell, true),
-                                     *stand == cells[cell] ? walls_on : pictures.frame(map, kNoFigure, true),
-                                     pictures.frame(walls_up_to(map, cell), cell, true));
+            const Share s = share_of(pictures.board(under, cell, w), pictures.board(under, kNoFigure, w),
+                                     pictures.frame(map, cell, w),
+                                     *stand == cells[cell] ? crop(walls_on, w) : pictures.frame(map, kNoFigure, w),
+                                     pictures.frame(walls_up_to(map, cell), cell, w));
             report.figure.push_back({cell, true, *stand, s});
         }
     }
@@ -342,7 +404,7 @@ int main(int argc, char** argv) {
             char name[32];
             std::snprintf(name, sizeof name, "/map-%02d.png", map);
             if (!zolp::render::save_png(pictures_folder + name,
-                                        pictures.frame(pictures.cells(), pictures.start_figure(), true))) {
+                                        pictures.frame(pictures.cells(), pictures.start_figure()))) {
                 std::fprintf(stderr, "check_visibility: cannot write %s%s\n", pictures_folder.c_str(), name);
                 return 2;
             }
