@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/headless/headless_backend.h"
+#include "platform/game_array.h"
+#include "platform/program.h"
 #include "platform/program_exit.h"
 #include "platform/runtime.h"
 #include "test_keys.h"
@@ -93,10 +95,10 @@ TEST_F(RuntimeTest, LineNumbersOutsideTheStoreReadNoDataAndRecordError7) {
     for (double line : {-1.0, 256.0, 1e30, static_cast<double>(NAN)}) {
         rt.set_error(0);
         EXPECT_EQ(rt.file_get_line("nothing.txt", static_cast<Number>(line)), "NO_DATA");
-        EXPECT_EQ(rt.error(), kErrorLineRange);
+        EXPECT_EQ(rt.error(), kErrorLineStore);
         rt.set_error(0);
         rt.file_put_line("nothing.txt", static_cast<Number>(line), "x");
-        EXPECT_EQ(rt.error(), kErrorLineRange);
+        EXPECT_EQ(rt.error(), kErrorLineStore);
     }
 }
 
@@ -117,9 +119,28 @@ TEST_F(RuntimeTest, TheDebugSwitchReportsRecordedErrors) {
         ::testing::internal::CaptureStderr();
         rt.file_get_line("nothing.txt", 300);
         const std::string said = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(rt.error(), kErrorLineRange);
+        EXPECT_EQ(rt.error(), kErrorLineStore);
         EXPECT_EQ(said.find("runtime error 7") != std::string::npos, debug) << said;
     }
+}
+
+TEST(RunProgram, AnIndexErrorIsRecordedAsRuntimeError9) {
+    // The debug switch reports every error that set_error records; the line
+    // after it is the program's own last word.
+    HeadlessBackend backend;
+    WindowSettings settings;
+    settings.debug = true;
+    ::testing::internal::CaptureStderr();
+    const auto body = [](Runtime&) {
+        NumberArray two;
+        two.dim(2);
+        two(2) = 1;
+    };
+    const int status = run_program(backend, settings, "", body, 1);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, kErrorIndex);
+    EXPECT_EQ(said.rfind("zolp: runtime error 9\n", 0), 0u) << said;
+    EXPECT_NE(said.find("runtime error 9, an array index out of range"), std::string::npos) << said;
 }
 
 TEST_F(RuntimeTest, SpriteSizeOfAnEmptySlotIsZero) {
