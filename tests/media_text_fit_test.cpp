@@ -16,6 +16,7 @@
 #include "flow/info_pages.h"
 #include "flow/menu_drawing.h"
 #include "maps_shipped_game.h"
+#include "renderer_calls.h"
 
 namespace zolp::test {
 namespace {
@@ -61,10 +62,10 @@ std::vector<Pixel> inked(Runtime& rt, const DrawCall& c) {
     int dx = 0, dy = 0;
     const auto xs = span(c.x, sprite->w, sx, kWidth, dx), ys = span(c.y, sprite->h, sy, kHeight, dy);
     r.set_draw_target(-1);
-    r.set_blend_mode(0);
+    render::set_blend_mode(r, 0);
     r.clear_to_black();
     if (c.kind == DrawCall::Kind::Scaled) {
-        r.draw_sprite_scaled(c.sprite, c.x + dx, c.y + dy, sx, sy);
+        render::draw_scaled(r, c.sprite, c.x + dx, c.y + dy, static_cast<Number>(sx), static_cast<Number>(sy));
     } else {
         r.draw_sprite(c.sprite, c.x + dx, c.y + dy);
     }
