@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -61,13 +63,28 @@ public:
 private:
     static constexpr double kMaxElements = 1e7;
 
+    // An index's whole part, toward zero; false for NaN. Magnitudes beyond
+    // the int range come out saturated, still beyond every size. The
+    // handheld's numbers are read from their bits, as to_int reads them.
+    static bool whole_part(double v, long long& t) {
+        if (std::isnan(v)) return false;
+        t = to_int(v);
+        return true;
+    }
+    static bool whole_part(float v, long long& t) {
+        if ((std::bit_cast<std::uint32_t>(v) & 0x7FFFFFFFu) > 0x7F800000u) return false;
+        t = to_int(v);
+        return true;
+    }
+
     std::size_t offset(Number i0, Number i1, Number i2, Number i3) const {
         if (data_.empty()) throw ProgramExit{kErrorIndex};
         const Number idx[4] = {i0, i1, i2, i3};
         std::size_t off = 0;
         for (int k = 0; k < 4; ++k) {
-            double t = std::trunc(static_cast<double>(idx[k]));
-            const double n = static_cast<double>(size_[k]);
+            long long t = 0;
+            if (!whole_part(idx[k], t)) throw ProgramExit{kErrorIndex};
+            const auto n = static_cast<long long>(size_[k]);
             if (k == 0 && t < 0) t += n;
             if (!(t >= 0 && t < n)) throw ProgramExit{kErrorIndex};
             off = off * size_[k] + static_cast<std::size_t>(t);

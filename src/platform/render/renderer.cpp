@@ -196,6 +196,21 @@ void Renderer::draw_line(int x1, int y1, int x2, int y2, int packed) {
     if (!shape_pixel(packed, colour)) return;
     const std::int64_t ax = x1, ay = y1, bx = x2, by = y2;
     Image& t = target();
+    if (ax == bx || ay == by) {
+        // Upright or level: its pixels in a row or a column, each once.
+        const std::int64_t lx = std::max<std::int64_t>(std::min(ax, bx), 0);
+        const std::int64_t hx = std::min<std::int64_t>(std::max(ax, bx), std::int64_t{t.w} - 1);
+        const std::int64_t ly = std::max<std::int64_t>(std::min(ay, by), 0);
+        const std::int64_t hy = std::min<std::int64_t>(std::max(ay, by), std::int64_t{t.h} - 1);
+        if (lx > hx || ly > hy) return;
+        with_paint(blend_, colour, [&](auto paint) {
+            for (std::int64_t row = ly; row <= hy; ++row) {
+                Pixel* d = &t.px[static_cast<std::size_t>(row) * t.w];
+                for (std::int64_t col = lx; col <= hx; ++col) paint(d[col]);
+            }
+        });
+        return;
+    }
     with_paint(blend_, colour, [&](auto paint) {
         if (std::llabs(bx - ax) >= std::llabs(by - ay)) {
             walk_line(ax, ay, bx, by, t.w, [&](std::int64_t x, std::int64_t y) {
