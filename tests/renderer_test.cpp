@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -533,6 +535,27 @@ TEST(Renderer, HalfTurnOfFullFrameAboutScreenCentre) {
     Fixture f(img);
     draw_rotated(f.r, 1, 0, 0, 180);
     f.expect_screen([&](int x, int y) { return img.at(319 - x, 239 - y); });
+}
+
+// Pixels of every kind, in rows longer and shorter than the groups a half
+// turn copies at once, in every mode: the half turn draws what the sprite
+// reversed draws straight.
+TEST(Renderer, HalfTurnDrawsTheSpriteReversed) {
+    Image img = numbered(21, 3);
+    img.at(5, 1) = 0x80FF8000u;   // see-through
+    img.at(12, 0) = 0x00FFFFFFu;  // clear
+    img.at(19, 2) = 0x40000080u;
+    Image reversed = img;
+    std::reverse(reversed.px.begin(), reversed.px.end());
+    for (const double mode : {0.0, -0.5, 0.5}) {
+        SCOPED_TRACE(mode);
+        Fixture turned(img), straight(reversed);
+        set_blend_mode(turned.r, mode);
+        set_blend_mode(straight.r, mode);
+        draw_rotated(turned.r, 1, 30, 40, 180);
+        straight.r.draw_sprite(1, 30, 40);
+        EXPECT_EQ(turned.r.screen().px, straight.r.screen().px);
+    }
 }
 
 TEST(Renderer, TurnedSpriteCoversItsTurnedShape) {

@@ -165,32 +165,27 @@ bool is_quarter_turn(const Turn& t) {
     return (t.cos == 0 && (t.sin == kOne || t.sin == -kOne)) || (t.sin == 0 && t.cos == -kOne);
 }
 
-// n source pixels a step of Step (+1 or -1) apart drawn onto a target row
-// by a blender that stores opaque pixels as they are: groups of eight fully
-// opaque ones are copied, read and written as four pairs (a pair's halves
-// swapped when walking backwards), the rest go through the blender.
-template <int Step, class Op>
+// n source pixels read backwards from `from` onto a target row by a
+// blender that stores opaque pixels as they are: groups of eight fully
+// opaque ones are copied, read and written as four pairs with each pair's
+// halves swapped; the rest go through the blender.
+template <class Op>
 void opaque_row(Pixel* dst, const Pixel* from, std::int64_t n, const Op& op) {
     constexpr std::int64_t kGroup = 8;
     constexpr std::uint64_t kAlphas = 0xFF000000FF000000ull;
     std::int64_t i = 0;
     for (; i + kGroup <= n; i += kGroup) {
-        const Pixel* low = Step > 0 ? from + i : from - i - (kGroup - 1);  // the group's first pixel in memory
         std::uint64_t q[kGroup / 2];
-        std::memcpy(q, low, sizeof q);
+        std::memcpy(q, from - i - (kGroup - 1), sizeof q);  // the group in memory order
         if ((q[0] & q[1] & q[2] & q[3] & kAlphas) == kAlphas) {
-            if constexpr (Step < 0) {
-                const std::uint64_t r[kGroup / 2] = {std::rotr(q[3], 32), std::rotr(q[2], 32), std::rotr(q[1], 32),
-                                                     std::rotr(q[0], 32)};
-                std::memcpy(dst + i, r, sizeof r);
-            } else {
-                std::memcpy(dst + i, q, sizeof q);
-            }
+            const std::uint64_t r[kGroup / 2] = {std::rotr(q[3], 32), std::rotr(q[2], 32), std::rotr(q[1], 32),
+                                                 std::rotr(q[0], 32)};
+            std::memcpy(dst + i, r, sizeof r);
         } else {
-            for (std::int64_t k = 0; k < kGroup; ++k) op(dst[i + k], from[Step * (i + k)]);
+            for (std::int64_t k = 0; k < kGroup; ++k) op(dst[i + k], from[-(i + k)]);
         }
     }
-    for (; i < n; ++i) op(dst[i], from[Step * i]);
+    for (; i < n; ++i) op(dst[i], from[-i]);
 }
 
 }  // namespace
@@ -426,13 +421,8 @@ void Renderer::draw_sprite_rotated(int n, int x, int y, const Turn& turn) {
                 const Pixel* from = px + (v >> 16) * w + (u >> 16);
                 const std::int64_t stride = (sn >> 16) * w + (c >> 16);
                 if constexpr (blend::kStoresOpaque<decltype(op)>) {
-                    if (stride == 1 || stride == -1) {
-                        // Along a source row (the half turn): opaque pixels copied in groups.
-                        if (stride == 1) {
-                            opaque_row<1>(dst + lo, from, hi - lo + 1, op);
-                        } else {
-                            opaque_row<-1>(dst + lo, from, hi - lo + 1, op);
-                        }
+                    if (stride == -1) {  // the half turn: a source row backwards
+                        opaque_row(dst + lo, from, hi - lo + 1, op);
                         continue;
                     }
                 }
