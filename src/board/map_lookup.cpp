@@ -38,13 +38,23 @@ Number sprite_number(const std::string& field) {
     return static_cast<Number>((field[0] - '0') * 100 + (field[1] - '0') * 10 + (field[2] - '0'));
 }
 
+// The one-character substring at `at` (empty beyond the end) into `out`,
+// as string_mid gives it, without a string made on every drawn cell.
+void letter_at(const std::string& text, std::size_t at, std::string& out) {
+    if (at < text.size()) {
+        out.assign(1, text[at]);
+    } else {
+        out.clear();
+    }
+}
+
 void look_up(State& s, Number x, Number y, Number& stored, Number& shown, std::string& class_letter,
              std::string& parameter_letter) {
     stored = code_at(s.mappa_Str, y * kBoardSide + x) - s.chrdiff;
     shown = code_at(s.pezzi_Str(stored), s.rotazione) - s.chrdiff;
     const std::string& descriptor = s.pezzi_Str(shown);
-    class_letter = string_mid(descriptor, kClassLetter, 1);
-    parameter_letter = string_mid(descriptor, kParameterLetter, 1);
+    letter_at(descriptor, kClassLetter, class_letter);
+    letter_at(descriptor, kParameterLetter, parameter_letter);
 }
 
 }  // namespace

@@ -204,9 +204,11 @@ void Renderer::draw_line(int x1, int y1, int x2, int y2, int packed) {
         const std::int64_t hy = std::min<std::int64_t>(std::max(ay, by), std::int64_t{t.h} - 1);
         if (lx > hx || ly > hy) return;
         with_paint(blend_, colour, [&](auto paint) {
-            for (std::int64_t row = ly; row <= hy; ++row) {
-                Pixel* d = &t.px[static_cast<std::size_t>(row) * t.w];
-                for (std::int64_t col = lx; col <= hx; ++col) paint(d[col]);
+            Pixel* d = &t.px[static_cast<std::size_t>(ly) * t.w + static_cast<std::size_t>(lx)];
+            if (lx == hx) {
+                for (std::int64_t row = ly; row <= hy; ++row, d += t.w) paint(*d);
+            } else {
+                for (std::int64_t col = 0; col <= hx - lx; ++col) paint(d[col]);
             }
         });
         return;
