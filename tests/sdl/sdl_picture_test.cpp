@@ -74,17 +74,37 @@ TEST_F(SdlPicture, TheWindowFollowsEverySizeChange) {
     expect_picture_at(backend, {180, 10, 640, 480});
 }
 
-TEST_F(SdlPicture, FullScreenFillsTheScreenItGot) {
-    SdlBackend backend(SdlBackend::Profile::Handheld);
-    backend.open_display(320, 240, true);
-    SDL_Rect screen{};
-    ASSERT_EQ(SDL_GetDisplayBounds(0, &screen), 0);
+// The output the renderer has, in its own pixels.
+PictureArea whole_output(SdlBackend& backend) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(SDL_GetRenderer(backend.window()), &w, &h);
-    EXPECT_EQ(w, screen.w);
-    EXPECT_EQ(h, screen.h);
-    show_white(backend);
-    expect_picture_at(backend, picture_area(screen.w, screen.h, 320, 240));
+    return {0, 0, w, h};
+}
+
+TEST_F(SdlPicture, FullScreenFillsTheScreenItGot) {
+    SDL_Rect screen{};
+    SdlBackend handheld(SdlBackend::Profile::Handheld);
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &screen), 0);
+    handheld.open_display(320, 240, true);
+    EXPECT_EQ(whole_output(handheld), (PictureArea{0, 0, screen.w, screen.h}));
+    show_white(handheld);
+    expect_picture_at(handheld, picture_area(screen.w, screen.h, 320, 240));
+}
+
+TEST_F(SdlPicture, TheDesktopGoesFullScreenAndBackToItsWindow) {
+    SdlBackend desktop(SdlBackend::Profile::Desktop);
+    desktop.open_display(640, 480, false);
+    desktop.open_display(320, 240, true);  // as the configuration's screen setting asks
+    SDL_Rect screen{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &screen), 0);
+    EXPECT_EQ(whole_output(desktop), (PictureArea{0, 0, screen.w, screen.h}));
+    show_white(desktop);
+    expect_picture_at(desktop, picture_area(screen.w, screen.h, 320, 240));
+
+    desktop.open_display(320, 240, false);
+    EXPECT_EQ(whole_output(desktop), (PictureArea{0, 0, 640, 480}));
+    show_white(desktop);
+    expect_picture_at(desktop, {0, 0, 640, 480});
 }
 
 }  // namespace
