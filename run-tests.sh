@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds the game twice, as shipped and under AddressSanitizer with
 # UndefinedBehaviorSanitizer, and runs the whole test suite on both builds.
+# Each build has a folder of its own, apart from the README's Release build in
+# build/, so neither command undoes the other and a second run only rebuilds
+# what changed.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
@@ -13,5 +16,5 @@ run() {  # build-dir, extra cmake options...
     ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300
 }
 
-run build
+run build-tests
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run build-sanitize -DZOLP_SANITIZE=ON
