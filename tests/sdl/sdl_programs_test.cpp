@@ -9,6 +9,8 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "temp_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -31,28 +33,9 @@ Outcome run(const fs::path& program, const fs::path& dir) {
     return r;
 }
 
-struct ProgramWithoutData : ::testing::TestWithParam<const char*> {
-    fs::path dir;
-    void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        dir = fs::temp_directory_path() / ("zolp_no_data_" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        dir = fs::canonical(dir);  // as the program finds its own folder
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    // The program alone in a folder of its own: it looks for Media/ beside itself.
-    fs::path program_alone() {
-        const fs::path copy = dir / fs::path(GetParam()).filename();
-        fs::copy_file(GetParam(), copy);
-        return copy;
-    }
-};
+using ProgramWithoutData = zolp::test::TempFolderTest;
 
-TEST_P(ProgramWithoutData, SaysWhatIsMissingAndWhereThenFails) {
-    const fs::path program = program_alone();
+TEST_F(ProgramWithoutData, SaysWhatIsMissingAndWhereThenFails) {
     struct Case {
         const char* what;
         void (*lay_out)(const fs::path&);
@@ -66,19 +49,23 @@ TEST_P(ProgramWithoutData, SaysWhatIsMissingAndWhereThenFails) {
          }},
         {"the configuration a folder", [](const fs::path& d) { fs::create_directories(d / "Media" / "Zolp-dat1.txt"); }},
     };
-    for (const Case& c : cases) {
-        fs::remove_all(dir / "Media");
-        c.lay_out(dir);
-        const Outcome r = run(program, dir);
-        EXPECT_EQ(r.status, 1) << c.what;
-        const std::string expected = "zolp: no game data: " + dir.string() + " has no Media/Zolp-dat1.txt (";
-        EXPECT_EQ(r.said.rfind(expected, 0), 0u) << c.what << ": " << r.said;
-        EXPECT_NE(r.said.find("build/bin"), std::string::npos) << c.what << ": " << r.said;
-        EXPECT_EQ(r.said.find('\n'), r.said.size() - 1) << c.what << ": one line: " << r.said;
+    const fs::path dir = fs::canonical(dir_);  // as the program finds its own folder
+    for (const fs::path built : {ZOLP_DESKTOP, ZOLP_HANDHELD}) {
+        // The program alone in a folder: it looks for Media/ beside itself.
+        const fs::path program = dir / built.filename();
+        fs::copy_file(built, program);
+        for (const Case& c : cases) {
+            fs::remove_all(dir / "Media");
+            c.lay_out(dir);
+            const Outcome r = run(program, dir);
+            const std::string about = program.filename().string() + ", " + c.what + ": " + r.said;
+            EXPECT_EQ(r.status, 1) << about;
+            const std::string expected = "zolp: no game data: " + dir.string() + " has no Media/Zolp-dat1.txt (";
+            EXPECT_EQ(r.said.rfind(expected, 0), 0u) << about;
+            EXPECT_NE(r.said.find("build/bin"), std::string::npos) << about;
+            EXPECT_EQ(r.said.find('\n'), r.said.size() - 1) << "one line: " << about;
+        }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(BothPrograms, ProgramWithoutData, ::testing::Values(ZOLP_DESKTOP, ZOLP_HANDHELD),
-                         [](const auto& info) { return info.index == 0 ? "desktop" : "handheld"; });
 
 }  // namespace
