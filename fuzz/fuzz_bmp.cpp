@@ -35,12 +35,12 @@ void check_picture(const std::string& folder, const render::Image& picture) {
     check(again && again->w == picture.w && again->h == picture.h && again->px == picture.px);
 }
 
-void draw(const std::string& folder, const std::string& path, const std::optional<render::Image>& picture) {
+void draw(const std::string& path, const std::optional<render::Image>& picture) {
     HeadlessBackend backend;
     backend.set_end_with_script(false);
     backend.set_keep_last_frame(false);
     Runtime rt(backend, 1);
-    rt.runtime_startup({320, 240, false, 60, false}, folder);
+    rt.runtime_startup({320, 240, false, 60, false}, "");
 
     // As the start-up cuts a sheet: background, black transparent, cells.
     rt.load_background(path);
@@ -76,6 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(write_file(path, {reinterpret_cast<const char*>(data), size}));
     const auto picture = render::load_bmp(path);
     if (picture) check_picture(folder, *picture);
-    draw(folder, path, picture);
+    draw(path, picture);
     return 0;
 }

@@ -100,7 +100,12 @@ void lay_out_game_folder(const FileSet& files) {
 int run_game(KeyScript script) {
     HeadlessBackend backend(std::move(script));
     backend.set_keep_last_frame(false);
-    return AvvioPROGRAMMA(backend, Build::Desktop, game_folder().path, 1);
+    // The game works in its folder; libFuzzer's paths are relative to where
+    // it was started.
+    const fs::path started_in = fs::current_path();
+    const int status = AvvioPROGRAMMA(backend, Build::Desktop, game_folder().path, 1);
+    fs::current_path(started_in);
+    return status;
 }
 
 }  // namespace zolp::fuzz
