@@ -32,8 +32,8 @@ std::string must_read(const fs::path& file) {
     return *content;
 }
 
-bool must_write(const std::string& path, const std::string& content) {
-    if (write_file(path, content)) return true;
+void must_write(const std::string& path, const std::string& content) {
+    if (write_file(path, content)) return;
     std::fprintf(stderr, "zolp fuzz: cannot write %s\n", path.c_str());
     std::abort();
 }
