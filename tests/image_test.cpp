@@ -177,6 +177,25 @@ TEST_F(ImageFiles, MalformedBmpGivesNothing) {
     EXPECT_FALSE(load_bmp(write("palette.bmp", bmp(2, 2, 8, {1, 2, 3}, {}))).has_value());
 }
 
+TEST_F(ImageFiles, SheetsLargerThan2048ASideAreRefusedWithAllTheirPixelsThere) {
+    struct Case {
+        int w, h, bpp;
+        bool read;
+    };
+    const Case cases[] = {
+        {2048, 1, 1, true},  {1, 2048, 24, true},  {2049, 1, 1, false},
+        {1, 2049, 24, false},
+        {8192, 8192, 1, false},  // 8 MB of file; 256 MB once read
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " at " << c.bpp << " bits");
+        const std::size_t stride = (static_cast<std::size_t>(c.w) * c.bpp + 31) / 32 * 4;
+        const Bytes palette = c.bpp == 1 ? Bytes{0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0} : Bytes{};
+        const auto img = load_bmp(write("sheet.bmp", bmp(c.w, c.h, c.bpp, palette, Bytes(stride * c.h, 0))));
+        EXPECT_EQ(img.has_value(), c.read);
+    }
+}
+
 std::uint32_t be32(const Bytes& b, std::size_t at) {
     return (std::uint32_t{b[at]} << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3];
 }

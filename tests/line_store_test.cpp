@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <filesystem>
@@ -12,24 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "temp_folder.h"
+
 namespace zolp {
 namespace {
 
 namespace fs = std::filesystem;
 
-class LineStoreTest : public ::testing::Test {
+class LineStoreTest : public test::TempFolderTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("zolp-lines-" + std::to_string(getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
     static void write(const std::string& file, const std::string& bytes) {
         std::ofstream(file, std::ios::binary) << bytes;
     }
@@ -47,10 +42,10 @@ protected:
     std::vector<std::string> folder_entries() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
         return names;
     }
 
-    fs::path dir_;
     LineStore store_;
 };
 
@@ -224,6 +219,168 @@ TEST_F(LineStoreTest, LongFilesAndLongLinesAreKeptWhole) {
     std::string expected;
     for (const std::string& line : lines) expected += line + "\r\n";
     EXPECT_EQ(read(file), expected);
+}
+
+// A disk with room for `room` more bytes: a write beyond it fails as on a
+// full disk, after the bytes that still fitted.
+struct SmallDisk {
+    std::size_t room;
+    LineStore::Writer writer() {
+        return [this](int fd, const char* data, std::size_t size) -> long {
+            if (room == 0) {
+                errno = ENOSPC;
+                return -1;
+            }
+            const long n = ::write(fd, data, std::min(size, room));
+            if (n > 0) room -= static_cast<std::size_t>(n);
+            return n;
+        };
+    }
+};
+
+TEST_F(LineStoreTest, WriteBackFailingMidwayIsReportedAndTriedAgainLater) {
+    SmallDisk disk{4};
+    LineStore store(disk.writer());
+    const std::string a = path("a.txt"), b = path("b.txt"), c = path("c.txt");
+    write(a, "old\r\n");
+    std::string out;
+
+    ASSERT_TRUE(store.put_line(a, 1, "new line"));
+    store.get_line(b, 0, out);  // the switch writes a back, and the disk fills up
+    auto failures = store.take_failures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].path, a);
+    EXPECT_EQ(failures[0].reason, "No space left on device");
+    EXPECT_TRUE(failures[0].kept);
+    EXPECT_EQ(read(a), "old\r\n") << "the old file is left whole";
+    EXPECT_EQ(folder_entries(), std::vector<std::string>{"a.txt"}) << "no temporary left";
+
+    // The failed lines stay in memory and are what the file reads.
+    store.get_line(a, 1, out);
+    EXPECT_EQ(out, "new line");
+    // Switching files with nothing new put is no write-back: no retry, no report.
+    store.get_line(b, 0, out);
+    EXPECT_TRUE(store.take_failures().empty());
+
+    // The next write-back tries the held file again, along with the new one.
+    ASSERT_TRUE(store.put_line(b, 0, "bee"));
+    store.get_line(c, 0, out);
+    failures = store.take_failures();
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0].path, a);
+    EXPECT_EQ(failures[1].path, b);
+    EXPECT_EQ(read(a), "old\r\n");
+
+    disk.room = 1000;
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(store.take_failures().empty());
+    EXPECT_EQ(read(a), "old\r\nnew line\r\n");
+    EXPECT_EQ(read(b), "bee\r\n");
+    EXPECT_EQ(folder_entries(), (std::vector<std::string>{"a.txt", "b.txt"}));
+    EXPECT_TRUE(store.flush()) << "nothing is left to write";
+}
+
+TEST_F(LineStoreTest, PutsToAPathThatCannotBeReadAreReportedAndDropped) {
+    const std::string folder = path("folder.txt");
+    fs::create_directory(folder);
+    std::string out;
+    ASSERT_TRUE(store_.put_line(folder, 0, "x"));
+    store_.get_line(path("other.txt"), 0, out);  // the switch is the write-back
+
+    const auto failures = store_.take_failures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].path, folder);
+    EXPECT_EQ(failures[0].reason, "it could not be read (Is a directory)");
+    EXPECT_FALSE(failures[0].kept);
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_TRUE(store_.flush()) << "the dropped puts are not tried again";
+    EXPECT_TRUE(store_.take_failures().empty());
+}
+
+TEST_F(LineStoreTest, FolderThatCannotBeWrittenKeepsTheChangesUntilItCan) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
+    const fs::path folder = dir_ / "read-only";
+    fs::create_directory(folder);
+    const std::string file = (folder / "a.txt").string();
+    write(file, "old\n");
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+
+    ASSERT_TRUE(store_.put_line(file, 0, "new"));
+    EXPECT_FALSE(store_.flush());
+    const auto failures = store_.take_failures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].reason, "Permission denied");
+    EXPECT_EQ(read(file), "old\n");
+
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_TRUE(store_.flush());
+    EXPECT_EQ(read(file), "new\r\n");
+}
+
+TEST_F(LineStoreTest, TemporaryOfAKilledWriterIsGoneAfterTheNextStartAndWrite) {
+    const std::string file = path("a.txt");
+    write(file, "old\r\n");
+    const auto old_time = fs::last_write_time(file) - std::chrono::hours(24);
+    fs::last_write_time(file, old_time);
+
+    // A writer killed in the middle of its write-back.
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        LineStore store([](int fd, const char* data, std::size_t size) -> long {
+            if (::write(fd, data, size / 2) >= 0) ::kill(::getpid(), SIGKILL);
+            ::_exit(1);
+        });
+        store.put_line(file, 0, std::string(100, 'n'));
+        store.flush();
+        ::_exit(2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    const std::string temporary = LineStore::temporary_name(file);
+    ASSERT_EQ(read(temporary).size(), 51u) << "half of the file reached its temporary";
+    EXPECT_EQ(read(file), "old\r\n");
+
+    // The next start removes the leftover when it opens the file, and leaves
+    // the file itself untouched.
+    LineStore next;
+    std::string out;
+    next.get_line(file, 0, out);
+    EXPECT_EQ(out, "old");
+    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_EQ(read(file), "old\r\n");
+    EXPECT_EQ(fs::last_write_time(file), old_time);
+
+    // Its writes go through the same temporary name and leave nothing behind.
+    ASSERT_TRUE(next.put_line(file, 0, "new"));
+    EXPECT_TRUE(next.flush());
+    ASSERT_TRUE(next.put_line(file, 1, "again"));
+    EXPECT_TRUE(next.flush());
+    EXPECT_EQ(read(file), "new\r\nagain\r\n");
+    EXPECT_EQ(folder_entries(), std::vector<std::string>{"a.txt"});
+}
+
+TEST_F(LineStoreTest, TemporaryOfAnotherWriterIsNotWrittenOver) {
+    const std::string file = path("a.txt");
+    write(file, "old\r\n");
+    std::string out;
+    store_.get_line(file, 0, out);  // opened: from now on a temporary is another writer's
+    const std::string temporary = LineStore::temporary_name(file);
+    write(temporary, "theirs");
+
+    ASSERT_TRUE(store_.put_line(file, 0, "mine"));
+    EXPECT_FALSE(store_.flush());
+    const auto failures = store_.take_failures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].reason, "its temporary file " + temporary + " is in use");
+    EXPECT_EQ(read(temporary), "theirs");
+    EXPECT_EQ(read(file), "old\r\n");
+
+    fs::remove(temporary);
+    EXPECT_TRUE(store_.flush());
+    EXPECT_EQ(read(file), "mine\r\n");
 }
 
 }  // namespace

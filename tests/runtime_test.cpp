@@ -93,10 +93,10 @@ TEST_F(RuntimeTest, LineNumbersOutsideTheStoreReadNoDataAndRecordError7) {
     for (double line : {-1.0, 256.0, 1e30, static_cast<double>(NAN)}) {
         rt.set_error(0);
         EXPECT_EQ(rt.file_get_line("nothing.txt", static_cast<Number>(line)), "NO_DATA");
-        EXPECT_EQ(rt.error(), kErrorLineRange);
+        EXPECT_EQ(rt.error(), kErrorLineStore);
         rt.set_error(0);
         rt.file_put_line("nothing.txt", static_cast<Number>(line), "x");
-        EXPECT_EQ(rt.error(), kErrorLineRange);
+        EXPECT_EQ(rt.error(), kErrorLineStore);
     }
 }
 
@@ -117,7 +117,7 @@ TEST_F(RuntimeTest, TheDebugSwitchReportsRecordedErrors) {
         ::testing::internal::CaptureStderr();
         rt.file_get_line("nothing.txt", 300);
         const std::string said = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(rt.error(), kErrorLineRange);
+        EXPECT_EQ(rt.error(), kErrorLineStore);
         EXPECT_EQ(said.find("runtime error 7") != std::string::npos, debug) << said;
     }
 }

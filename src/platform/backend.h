@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/image.h"
+#include "platform/wav_check.h"
 
 namespace zolp {
 
@@ -38,7 +39,10 @@ public:
     // may ignore `why`; a scripted one uses it to pick the next input.
     virtual void wait_input(double s, WaitReason why) = 0;
 
-    virtual void load_sound(int slot, const std::string& path, int voices) = 0;
+    // Loads the WAV file at `path` into the slot, after read_sound_file has
+    // checked it; a file that is missing or refused leaves the slot silent.
+    // Returns what reading the file gave.
+    virtual SoundFile load_sound(int slot, const std::string& path, int voices) = 0;
     virtual void play_sound(int slot, double pan, double volume) = 0;
     virtual void stop_all_sounds() = 0;
 };

@@ -1,6 +1,9 @@
 // The line store: a one-file cache of a text file addressed by line number.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,37 +15,86 @@ namespace zolp {
 // Bytes below 32 at the end of a line are dropped; LF or CR LF end a line on
 // reading.
 //
-// Writing back: only a changed file is written, and only when the cache
-// switches to another file or flush() is called (program end). The file is
-// written whole or not at all (temporary file in the same folder, flushed,
-// then renamed over the old one), every line ended by CR LF. A file that
-// exists but could not be read is never overwritten. Lines beyond 255 and
-// lines of any length are kept whole.
+// Writing back: a file with new puts is written when the cache switches to
+// another file, and on flush() (the program's end among others). The file is
+// written whole or not at all (a temporary file beside it, named after it,
+// reaches the disk and then replaces it in one rename), every line ended by
+// CR LF. Lines beyond 255 and lines of any length are kept whole.
+//
+// A write-back that fails leaves the old file as it was and keeps the lines in
+// memory: reads and puts of that file see them, and every later write-back
+// (of another file on a switch, or flush()) tries the file again. Puts to a
+// file that exists but could not be read are never written, so the file is
+// never overwritten with only the lines put to it: its write-back fails and
+// the puts are dropped. Each failure is kept for take_failures().
+//
+// A temporary file left beside a file by a writer that was killed is removed
+// when the store first opens that file.
 class LineStore {
 public:
     static constexpr int kLines = 256;
+
+    // Writes bytes to an open file descriptor as POSIX write() does: the
+    // count written, or -1 with errno set. Every byte the store writes goes
+    // through it, so that a test can make a write fail.
+    using Writer = std::function<long(int fd, const char* data, std::size_t size)>;
+
+    // A write-back that did not reach the disk.
+    struct WriteFailure {
+        std::string path;
+        std::string reason;
+        bool kept = true;  // the lines are held for the next write-back; false: dropped
+    };
+
+    // `writer` defaults to the system's write().
+    explicit LineStore(Writer writer = {});
 
     // Returns false (and reads "NO_DATA") when `line` is outside 0..255.
     bool get_line(const std::string& path, int line, std::string& out);
     // Returns false (and stores nothing) when `line` is outside 0..255.
     // CR and LF in `text` are dropped so that a line stays one line.
     bool put_line(const std::string& path, int line, const std::string& text);
-    // Writes a changed file back; false when the write failed (the old file is
-    // then left as it was).
+    // Writes the open file back if it holds unwritten puts, and tries again
+    // every file whose write-back failed before; true when no put is left
+    // unwritten.
     bool flush();
 
+    // The failures since the last call, oldest first.
+    std::vector<WriteFailure> take_failures();
     // Every file written back so far, in the order of their first write.
     const std::vector<std::string>& written_files() const { return written_; }
 
-private:
-    void switch_to(const std::string& path);
+    // The temporary file through which `path` is written.
+    static std::string temporary_name(const std::string& path);
 
+private:
+    // A file whose lines are not on the disk yet.
+    struct HeldFile {
+        std::string path;
+        std::vector<std::string> lines;
+    };
+
+    void switch_to(const std::string& path);
+    void open(const std::string& path);
+    // Writes the open file's puts; false when they did not reach the disk
+    // (still unwritten, or dropped for a file that could not be read).
+    bool write_open_file();
+    void retry_held_files();
+    // Writes `lines` to `path`; false (and a failure recorded) when it did not work.
+    bool write(const std::string& path, const std::vector<std::string>& lines);
+
+    Writer writer_;
     std::string path_;
     std::vector<std::string> lines_;
     bool loaded_ = false;         // a cache is open (path_ is meaningful)
     bool unreadable_ = false;     // exists but could not be read: never written
+    std::string unreadable_reason_;
     bool fresh_missing_ = false;  // next read answers "NO_FILE"
-    bool dirty_ = false;
+    bool unwritten_ = false;      // lines_ holds puts that are not on the disk
+    bool changed_ = false;        // puts since the open file's last write-back
+    std::vector<HeldFile> held_;  // other files whose write-back failed
+    std::set<std::string> opened_;
+    std::vector<WriteFailure> failures_;
     std::vector<std::string> written_;
 };
 

@@ -15,7 +15,6 @@ namespace {
 const char* error_text(int code) {
     switch (code) {
         case kErrorIndex: return "an array index out of range";
-        case kErrorLineRange: return "a line number outside the line store";
         default: return "a runtime error";
     }
 }
@@ -32,8 +31,11 @@ int run_program(Backend& backend, const WindowSettings& settings, const std::str
     } catch (const ProgramExit& exit) {
         error = exit.error;
     }
-    rt.shutdown();
+    // The write-back reports its own failures; they end the program with
+    // the line store's error, since changes were lost.
+    const bool files_saved = rt.shutdown();
     if (error != 0) std::fprintf(stderr, "zolp: runtime error %d, %s: the program ended\n", error, error_text(error));
+    if (error == 0 && !files_saved) error = kErrorLineStore;
     return error;
 }
 

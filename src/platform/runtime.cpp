@@ -60,29 +60,49 @@ void Runtime::end_program() { throw ProgramExit{0}; }
 
 void Runtime::runtime_exit() { throw ProgramExit{0}; }
 
-void Runtime::shutdown() {
+bool Runtime::shutdown() {
+    if (shut_down_) return files_saved_;
+    shut_down_ = true;
     backend_.stop_all_sounds();
-    if (!lines_.flush())
-        std::fprintf(stderr, "zolp: could not write a changed file back; the old file was kept\n");
+    files_saved_ = lines_.flush();
+    report_write_failures();
+    return files_saved_;
+}
+
+void Runtime::report_write_failures() {
+    for (const LineStore::WriteFailure& failure : lines_.take_failures()) {
+        std::fprintf(stderr, "zolp: cannot write %s: %s; %s\n", failure.path.c_str(), failure.reason.c_str(),
+                     failure.kept ? "the file is left as it was, the changes are kept to try again"
+                                  : "the file is left as it was, the lines put to it are dropped");
+        set_error(kErrorLineStore);
+    }
 }
 
 std::string Runtime::file_get_line(const std::string& path, Number line) {
     std::string text;
     const double t = std::trunc(static_cast<double>(line));
     if (!(t >= 0 && t < LineStore::kLines) || !lines_.get_line(path, static_cast<int>(t), text)) {
-        set_error(kErrorLineRange);
+        set_error(kErrorLineStore);
         return "NO_DATA";
     }
+    report_write_failures();
     return text;
 }
 
 void Runtime::file_put_line(const std::string& path, Number line, const std::string& text) {
     const double t = std::trunc(static_cast<double>(line));
-    if (!(t >= 0 && t < LineStore::kLines) || !lines_.put_line(path, static_cast<int>(t), text))
-        set_error(kErrorLineRange);
+    if (!(t >= 0 && t < LineStore::kLines) || !lines_.put_line(path, static_cast<int>(t), text)) {
+        set_error(kErrorLineStore);
+        return;
+    }
+    report_write_failures();
 }
 
-bool Runtime::file_flush() { return lines_.flush(); }
+bool Runtime::file_flush() {
+    const bool written = lines_.flush();
+    report_write_failures();
+    return written;
+}
 
 int Runtime::random_int(Number n) {
     const int top = to_int(n);
@@ -223,7 +243,9 @@ void Runtime::set_frame_rate(Number fps) {
 void Runtime::load_sound(const std::string& path, Number slot, Number voices) {
     const int s = to_int(slot);
     if (s < 0 || s >= kSoundSlots) return;
-    backend_.load_sound(s, path, std::max(1, to_int(voices)));
+    if (backend_.load_sound(s, path, std::max(1, to_int(voices))) == SoundFile::Refused && debug_)
+        std::fprintf(stderr, "zolp: sound %s refused: not a WAV file whose chunks fit in it; slot %d stays silent\n",
+                     path.c_str(), s);
 }
 
 Number Runtime::play_sound(Number slot, Number pan, Number volume) {

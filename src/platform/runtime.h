@@ -14,8 +14,9 @@
 
 namespace zolp {
 
-// Runtime error recorded when a line number is outside the line store.
-inline constexpr int kErrorLineRange = 7;
+// Runtime error recorded for a fault of the line store: a line number outside
+// it, or a changed file that could not be written back.
+inline constexpr int kErrorLineStore = 7;
 
 struct WindowSettings {
     int width = 640;
@@ -42,14 +43,19 @@ public:
     // Ends the program as the entry's last step, should the main program ever
     // return.
     [[noreturn]] void runtime_exit();
-    // Writes the line store back; the entry calls it once the program ends.
-    void shutdown();
+    // Ends the runtime when the program ends: stops the sounds and writes the
+    // line store back. Only the first call acts; every call answers whether
+    // all changed files are on the disk.
+    bool shutdown();
 
     // Line files.
     std::string file_get_line(const std::string& path, Number line);
     void file_put_line(const std::string& path, Number line, const std::string& text);
     // Writes a changed line file back now; true when nothing was pending or
     // the file is on disk.
+    // A write-back that fails, here or when the line store switches files,
+    // records error 7 and is reported on stderr (the file and the reason),
+    // whatever the debug switch.
     bool file_flush();
 
     // 0 for n <= 0, else uniform 0..n inclusive.
@@ -100,6 +106,8 @@ public:
 private:
     static constexpr int kEscapeCode = 1;
 
+    // Reports the line store's failed write-backs.
+    void report_write_failures();
     void refresh_input();
     // Ends the program when the window was closed, or Escape is held while
     // the Escape switch is on.
@@ -119,6 +127,8 @@ private:
     bool escape_quits_ = false;
     bool debug_ = false;
     int error_ = 0;
+    bool shut_down_ = false;
+    bool files_saved_ = true;  // the answer of the first shutdown
     double frame_period_ = 1.0 / 60;
     double next_due_ = -1;
     int polls_since_frame_ = 0;

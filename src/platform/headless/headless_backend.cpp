@@ -1,7 +1,6 @@
 #include "platform/headless/headless_backend.h"
 
 #include <cstdio>
-#include <fstream>
 #include <utility>
 
 #include "platform/program_exit.h"
@@ -57,12 +56,12 @@ void HeadlessBackend::wait_input(double s, WaitReason why) {
     }
 }
 
-void HeadlessBackend::load_sound(int slot, const std::string& path, int) {
-    std::ifstream in(path, std::ios::binary);
-    char header[12] = {};
-    in.read(header, sizeof header);
-    const bool wave = in && std::string(header, 4) == "RIFF" && std::string(header + 8, 4) == "WAVE";
-    if (slot >= 0 && slot < static_cast<int>(sounds_.size())) sounds_[static_cast<std::size_t>(slot)] = wave;
+SoundFile HeadlessBackend::load_sound(int slot, const std::string& path, int) {
+    std::vector<unsigned char> wav;
+    const SoundFile read = read_sound_file(path, wav);
+    if (slot >= 0 && slot < static_cast<int>(sounds_.size()))
+        sounds_[static_cast<std::size_t>(slot)] = read == SoundFile::Fits;
+    return read;
 }
 
 bool HeadlessBackend::sound_loaded(int slot) const {

@@ -35,7 +35,7 @@ public:
     double seconds() override { return clock_; }
     void sleep_for(double s) override;
     void wait_input(double s, WaitReason why) override;
-    void load_sound(int slot, const std::string& path, int voices) override;
+    SoundFile load_sound(int slot, const std::string& path, int voices) override;
     void play_sound(int, double, double) override {}
     void stop_all_sounds() override {}
 

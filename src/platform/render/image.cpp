@@ -15,10 +15,14 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Pictures larger than this per side are refused.
-constexpr std::int64_t kMaxSide = 8192;
-// Largest BMP file worth reading: a kMaxSide square at 32 bits plus headers.
-constexpr std::uint64_t kMaxFileBytes = kMaxSide * kMaxSide * 4 + 4096;
+// Pictures read with a side above this are refused: the game cuts its
+// sprites from a 320 x 240 picture, and a larger sheet only costs memory
+// (4 bytes a pixel once read, whatever the file's depth).
+constexpr std::int64_t kMaxReadSide = 2048;
+// Largest BMP file worth reading: a kMaxReadSide square at 32 bits plus headers.
+constexpr std::uint64_t kMaxFileBytes = kMaxReadSide * kMaxReadSide * 4 + 4096;
+// Pictures written with a side above this are refused.
+constexpr std::int64_t kMaxWriteSide = 8192;
 
 std::optional<Bytes> read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -115,7 +119,7 @@ std::optional<Image> decode_bmp(const Bytes& b) {
     }
     const bool top_down = h < 0;
     if (top_down) h = -h;
-    if (planes != 1 || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return std::nullopt;
+    if (planes != 1 || w <= 0 || h <= 0 || w > kMaxReadSide || h > kMaxReadSide) return std::nullopt;
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32) return std::nullopt;
     if (compression != kBiRgb && !(compression == kBiBitfields && bpp == 32)) return std::nullopt;
 
@@ -175,7 +179,7 @@ std::optional<Image> decode_bmp(const Bytes& b) {
 }
 
 bool well_formed(const Image& img) {
-    return img.w > 0 && img.h > 0 && img.w <= kMaxSide && img.h <= kMaxSide &&
+    return img.w > 0 && img.h > 0 && img.w <= kMaxWriteSide && img.h <= kMaxWriteSide &&
            img.px.size() == static_cast<std::size_t>(img.w) * img.h;
 }
 

@@ -30,8 +30,8 @@ constexpr Pixel pixel_from_packed(int packed) {
 }
 
 // Uncompressed BMP of 1, 4, 8, 24 or 32 bits (32 also with bit-field
-// masks), bottom-up or top-down, at most 8192 pixels a side; every pixel
-// comes back opaque. Nothing on a missing, short or malformed file.
+// masks), bottom-up or top-down, at most 2048 pixels a side; every pixel
+// comes back opaque. Nothing on a missing, short, malformed or larger file.
 std::optional<Image> load_bmp(const std::string& path);
 // The writers replace the file whole or leave it as it was (they write a
 // temporary file beside it, then rename it); false on failure.

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -363,18 +364,23 @@ void SdlBackend::wait_input(double s, WaitReason) {
     SDL_WaitEventTimeout(nullptr, ms);
 }
 
-void SdlBackend::load_sound(int slot, const std::string& path, int voices) {
-    if (!audio_ || slot < 0 || slot >= kSoundSlots) return;
+SoundFile SdlBackend::load_sound(int slot, const std::string& path, int voices) {
+    std::vector<unsigned char> wav;
+    const SoundFile read = read_sound_file(path, wav);
+    if (!audio_ || slot < 0 || slot >= kSoundSlots) return read;
     if (chunks_[slot]) {
         Mix_FreeChunk(chunks_[slot]);
         chunks_[slot] = nullptr;
     }
-    chunks_[slot] = Mix_LoadWAV(path.c_str());  // null: the slot stays silent
+    // Decoded from the checked bytes; null: the slot stays silent.
+    if (read == SoundFile::Fits && wav.size() <= static_cast<std::size_t>(INT_MAX))
+        chunks_[slot] = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     const int wanted = std::clamp(voices, 1, kMostVoices);
     if (wanted != voices_[slot]) {
         voices_[slot] = wanted;
         assign_channels();
     }
+    return read;
 }
 
 // Lays the slots' channels end to end in slot order. A sound still playing on

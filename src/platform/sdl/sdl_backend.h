@@ -63,7 +63,7 @@ public:
     void sleep_for(double s) override;
     void wait_input(double s, WaitReason why) override;
 
-    void load_sound(int slot, const std::string& path, int voices) override;
+    SoundFile load_sound(int slot, const std::string& path, int voices) override;
     void play_sound(int slot, double pan, double volume) override;
     void stop_all_sounds() override;
 

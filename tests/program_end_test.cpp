@@ -1,0 +1,55 @@
+// The program's end: its write-back is reported once, and a failed one
+// shows in the exit status.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "flow/main_program.h"
+#include "flow_menu_test_game.h"
+
+namespace zolp::test {
+namespace {
+
+int count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST(ProgramEnd, AFailedWriteBackIsPrintedOnceAndEndsWithError7) {
+    // From the title down to the menu's last entry, whose B stores the
+    // options in the player file and ends the program; the player file's
+    // path is a folder, so nothing can be written there.
+    const char* script = "press 57\nhold 5-10 208\nhold 12 48\nhold 14-20 208\nhold 25 48\nend 40";
+    for (bool with_end_hook : {false, true}) {
+        SCOPED_TRACE(with_end_hook);
+        FolderCopy folder;
+        fs::remove(folder.path() / "Media/Zolp-gioc.txt");
+        fs::create_directory(folder.path() / "Media/Zolp-gioc.txt");
+        HeadlessBackend backend(script_of(script));
+        bool ended = false;
+        ::testing::internal::CaptureStderr();
+        const int status = AvvioPROGRAMMA(backend, Build::Desktop, folder.path().string(), 1,
+                                          with_end_hook ? [&](const Game&) { ended = true; }
+                                                        : std::function<void(const Game&)>{});
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ended, with_end_hook);
+        EXPECT_EQ(status, kErrorLineStore);
+        EXPECT_EQ(count(said, "cannot write Media/Zolp-gioc.txt"), 1) << said;
+        EXPECT_TRUE(fs::is_empty(folder.path() / "Media/Zolp-gioc.txt"));
+    }
+}
+
+TEST(ProgramEnd, AWriteBackThatWorksEndsWithStatus0) {
+    FolderCopy folder;
+    HeadlessBackend backend(script_of("press 57\nhold 5-10 208\nhold 14-20 208\nhold 25 48\nend 40"));
+    ::testing::internal::CaptureStderr();
+    const int status = AvvioPROGRAMMA(backend, Build::Desktop, folder.path().string(), 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(folder.lines("Media/Zolp-gioc.txt").size(), 8u) << "the options were stored";
+}
+
+}  // namespace
+}  // namespace zolp::test
