@@ -1,8 +1,9 @@
 // The input as a WAV file: the check of its chunk sizes against the bytes
 // it really holds, and the headless backend's loading of it into a sound
 // slot. A file whose RIFF chunk, or a chunk inside it up to the data chunk,
-// claims more bytes than the file holds must be refused, and a file the
-// check refuses must leave its slot silent.
+// claims more bytes than the file holds must be refused; the backend loads
+// exactly the files the check lets through and leaves the slot silent for
+// the others.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string path = scratch_folder() + "/sound.wav";
     check(write_file(path, {reinterpret_cast<const char*>(data), size}));
     HeadlessBackend backend;
-    backend.load_sound(kSlot, path, 1);
-    check(fits || !backend.sound_loaded(kSlot));
+    check(backend.load_sound(kSlot, path, 1) == (fits ? SoundFile::Fits : SoundFile::Refused));
+    check(backend.sound_loaded(kSlot) == fits);
     return 0;
 }
