@@ -11,6 +11,11 @@
 using namespace zolp;
 using namespace zolp::fuzz;
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    check_first_menu_tick();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto parts = split_parts(data, size, 2);
     FileSet files;

@@ -34,6 +34,11 @@ std::string configuration_in_test_mode() {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    check_first_menu_tick();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string config = configuration_in_test_mode();
     const auto parts = split_parts(data, size, 2);

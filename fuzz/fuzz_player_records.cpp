@@ -20,6 +20,11 @@ constexpr std::uint64_t kMostTicks = 3000;
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    check_first_menu_tick();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto parts = split_parts(data, size, 4);
     const auto part = [&](std::size_t i) { return i < parts.size() ? parts[i] : std::string(); };

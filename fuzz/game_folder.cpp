@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "flow/main_program.h"
+#include "flow/menu_entries.h"
+#include "key_steps.h"
 #include "platform/headless/headless_backend.h"
 #include "scratch_folder.h"
 
@@ -97,15 +99,39 @@ void lay_out_game_folder(const FileSet& files) {
     }
 }
 
-int run_game(KeyScript script) {
+int run_game(KeyScript script, const std::function<void(const Game&)>& at_end) {
     HeadlessBackend backend(std::move(script));
     backend.set_keep_last_frame(false);
     // The game works in its folder; libFuzzer's paths are relative to where
     // it was started.
     const fs::path started_in = fs::current_path();
-    const int status = AvvioPROGRAMMA(backend, Build::Desktop, game_folder().path, 1);
+    const int status = AvvioPROGRAMMA(backend, Build::Desktop, game_folder().path, 1, at_end);
     fs::current_path(started_in);
     return status;
 }
 
+void check_first_menu_tick() {
+    const auto opz_after = [](std::vector<KeyScript::Hold> holds, std::uint64_t end, Number sceltamenu) {
+        lay_out_game_folder({});
+        KeyScript script = presses_only();
+        script.holds = std::move(holds);
+        script.end = end;
+        script.explicit_end = true;
+        Number opz = -1;
+        run_game(std::move(script), [&](const Game& g) { opz = g.s.sceltamenu == sceltamenu ? g.s.opz : -1; });
+        return opz;
+    };
+    // Up just before the first menu frame is not seen; up on it moves the
+    // cursor from the records to play, and B then starts play.
+    constexpr Number kInMenu = 0, kInPlay = -1;
+    const bool on_time =
+        opz_after({{kFirstMenuTick - 1, kFirstMenuTick - 1, {kKeyUp}}}, kFirstMenuTick + 1, kInMenu) == kRecordsEntry &&
+        opz_after({{kFirstMenuTick, kFirstMenuTick, {kKeyUp}}, {kFirstMenuTick + 1, kFirstMenuTick + 1, {kKeyB}}},
+                  kFirstMenuTick + 12, kInPlay) == kPlayEntry;
+    if (on_time) return;
+    std::fprintf(stderr, "zolp fuzz: the first menu frame is no longer tick %d: the title or the menu changed its\n"
+                         "ticks; set kFirstMenuTick in fuzz/key_steps.h and make the seeds again\n",
+                 static_cast<int>(kFirstMenuTick));
+    std::abort();
+}
 }  // namespace zolp::fuzz

@@ -2,11 +2,13 @@
 // scratch folder, and the whole game run in it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "platform/headless/key_script.h"
+#include "state/game.h"
 
 namespace zolp::fuzz {
 
@@ -28,7 +30,13 @@ void lay_out_game_folder(const FileSet& files);
 // Runs the game from its start-up in the game folder with `script`, as the
 // desktop program's entry runs it (seed 1); returns its exit status. A
 // runtime error, such as an index out of range (9), is the game's own end
-// and only gives a status other than 0.
-int run_game(KeyScript script);
+// and only gives a status other than 0. `at_end`, when given, sees the game
+// as it stood when the program ended.
+int run_game(KeyScript script, const std::function<void(const Game&)>& at_end = {});
+
+// Stops the process with a message unless, with the shipped files, the first
+// menu frame is kFirstMenuTick and B there starts play: the targets' key
+// steps and their seeds count their ticks from there.
+void check_first_menu_tick();
 
 }  // namespace zolp::fuzz
