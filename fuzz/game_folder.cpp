@@ -111,7 +111,9 @@ int run_game(KeyScript script, const std::function<void(const Game&)>& at_end) {
 }
 
 void check_first_menu_tick() {
-    const auto opz_after = [](std::vector<KeyScript::Hold> holds, std::uint64_t end, Number sceltamenu) {
+    // The menu entry under the cursor when the run ends on the screen that
+    // `sceltamenu` names (0 the menu, -1 play); -1 on another screen.
+    const auto entry_at_end = [](std::vector<KeyScript::Hold> holds, std::uint64_t end, Number sceltamenu) {
         lay_out_game_folder({});
         KeyScript script = presses_only();
         script.holds = std::move(holds);
@@ -125,8 +127,8 @@ void check_first_menu_tick() {
     // cursor from the records to play, and B then starts play.
     constexpr Number kInMenu = 0, kInPlay = -1;
     const bool on_time =
-        opz_after({{kFirstMenuTick - 1, kFirstMenuTick - 1, {kKeyUp}}}, kFirstMenuTick + 1, kInMenu) == kRecordsEntry &&
-        opz_after({{kFirstMenuTick, kFirstMenuTick, {kKeyUp}}, {kFirstMenuTick + 1, kFirstMenuTick + 1, {kKeyB}}},
+        entry_at_end({{kFirstMenuTick - 1, kFirstMenuTick - 1, {kKeyUp}}}, kFirstMenuTick + 1, kInMenu) == kRecordsEntry &&
+        entry_at_end({{kFirstMenuTick, kFirstMenuTick, {kKeyUp}}, {kFirstMenuTick + 1, kFirstMenuTick + 1, {kKeyB}}},
                   kFirstMenuTick + 12, kInPlay) == kPlayEntry;
     if (on_time) return;
     std::fprintf(stderr, "zolp fuzz: the first menu frame is no longer tick %d: the title or the menu changed its\n"
