@@ -126,10 +126,11 @@ void check_first_menu_tick() {
     // Up just before the first menu frame is not seen; up on it moves the
     // cursor from the records to play, and B then starts play.
     constexpr Number kInMenu = 0, kInPlay = -1;
-    const bool on_time =
-        entry_at_end({{kFirstMenuTick - 1, kFirstMenuTick - 1, {kKeyUp}}}, kFirstMenuTick + 1, kInMenu) == kRecordsEntry &&
-        entry_at_end({{kFirstMenuTick, kFirstMenuTick, {kKeyUp}}, {kFirstMenuTick + 1, kFirstMenuTick + 1, {kKeyB}}},
-                  kFirstMenuTick + 12, kInPlay) == kPlayEntry;
+    const KeyScript::Hold up_early{kFirstMenuTick - 1, kFirstMenuTick - 1, {kKeyUp}};
+    const KeyScript::Hold up{kFirstMenuTick, kFirstMenuTick, {kKeyUp}};
+    const KeyScript::Hold b{kFirstMenuTick + 1, kFirstMenuTick + 1, {kKeyB}};
+    const bool on_time = entry_at_end({up_early}, kFirstMenuTick + 1, kInMenu) == kRecordsEntry &&
+                         entry_at_end({up, b}, kFirstMenuTick + 12, kInPlay) == kPlayEntry;
     if (on_time) return;
     std::fprintf(stderr, "zolp fuzz: the first menu frame is no longer tick %d: the title or the menu changed its\n"
                          "ticks; set kFirstMenuTick in fuzz/key_steps.h and make the seeds again\n",
