@@ -133,7 +133,7 @@ void check_first_menu_tick() {
                          entry_at_end({up, b}, kFirstMenuTick + 12, kInPlay) == kPlayEntry;
     if (on_time) return;
     std::fprintf(stderr, "zolp fuzz: the first menu frame is no longer tick %d: the title or the menu changed its\n"
-                         "ticks; set kFirstMenuTick in fuzz/key_steps.h and make the seeds again\n",
+                         "ticks; set kFirstMenuTick in fuzz/key_steps.h (the seeds' key steps count from it)\n",
                  static_cast<int>(kFirstMenuTick));
     std::abort();
 }
