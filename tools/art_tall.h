@@ -109,45 +109,67 @@ inline void gem(Canvas& c, int) {
     c.set(15, 2, {255, 255, 220}), c.set(16, 1, {255, 255, 220}), c.set(14, 1, {255, 255, 220});
 }
 
+// A bell hung in a low wooden frame, which leaves most of the cell behind
+// it in sight.
 inline void bell(Canvas& c, int) {
     ground_shadow(c, 10.5, 21, 8, 2);
     const Rgb post = pal::kWood, post_dark = pal::kWoodDark;
-    c.rect(2, 3, 2, 18, post), c.vline(2, 3, 20, lighten(post, 0.25));
-    c.rect(16, 3, 2, 18, post_dark);
-    c.rect(1, 1, 18, 2, post), c.hline(1, 18, 1, lighten(post, 0.3));
+    c.rect(2, 8, 2, 13, post), c.vline(2, 8, 20, lighten(post, 0.25));
+    c.rect(16, 8, 2, 13, post_dark);
+    c.rect(1, 6, 18, 2, post), c.hline(1, 18, 6, lighten(post, 0.3));
     const Rgb gold{246, 196, 60}, gold_lit{255, 240, 170}, gold_dark{176, 120, 30};
-    c.vline(10, 3, 4, {60, 50, 50});
-    for (int y = 5; y <= 14; ++y) {
-        const double t = (y - 5) / 9.0;
-        const int half = static_cast<int>(2 + 3.5 * t * t + (y == 14 ? 1 : 0));
+    c.set(10, 8, {60, 50, 50});
+    for (int y = 9; y <= 17; ++y) {
+        const double t = (y - 9) / 8.0;
+        const int half = static_cast<int>(2 + 3.5 * t * t + (y == 17 ? 1 : 0));
         for (int x = 10 - half; x < 10 + half; ++x) {
             const double u = (x + 0.5 - 10) / half;
             c.set(x, y, u < -0.4 ? gold_lit : u < 0.45 ? gold : gold_dark);
         }
     }
-    c.ellipse(10, 15.5, 1.2, 1.2, gold_dark);
+    c.ellipse(10, 18.5, 1.2, 1.2, gold_dark);
 }
 
-// Stone wall, 20 x 32: top face rows 0..11, brick front face 12..31.
+// The obstacles (walls, trees, raised gates, blocks) stay low, so that what
+// stands on the cell behind one stays in sight: each rises kObstacleRise px
+// above the floor, its cell's upper rows left transparent. A block rising h
+// px with a top face of depth d, standing on a cell's near edge, is drawn
+// from 12 + 4 - h - d rows above the cell's bottom; every obstacle keeps
+// h + d within 12 + kObstacleRise, the extent of a full-depth block.
+inline constexpr int kObstacleRise = 3;
+// The first row of an obstacle's drawing in a cell `height` rows tall whose
+// bottom row lines up with a floor tile's.
+constexpr int obstacle_top(int height) { return height - 16 - kObstacleRise; }
+
+// Stone wall, 20 x 32: a low block over the whole cell, its top face of
+// flagstones on rows 13..24 and two courses of bricks on its front, 25..31.
 inline void wall(Canvas& c, int) {
-    slab(c, 0, 31, pal::kWallTop, pal::kWallFront, 0.10, 31);
-    for (int y = 16; y < 32; y += 5) c.hline(0, 19, y, pal::kMortar);
-    for (int row = 0; row < 4; ++row) {
-        const int y0 = 12 + row * 5;
-        for (int x = (row % 2) * 5 + 2; x < 20; x += 10) c.vline(x, y0, y0 + 3, pal::kMortar);
+    const int top = obstacle_top(c.height()), front = top + 12;
+    slab(c, top, c.height() - 1, pal::kWallTop, pal::kWallFront, 0.10, 31);
+    const Rgb joint = scale(pal::kWallTop, 0.9);
+    c.hline(1, 18, top + 6, joint);
+    c.vline(9, top + 1, top + 5, joint);
+    c.vline(15, top + 7, top + 10, joint), c.vline(4, top + 7, top + 10, joint);
+    c.hline(0, 19, front + 3, pal::kMortar);
+    for (int course = 0; course < 2; ++course) {
+        const int y0 = front + course * 4;
+        for (int x = course * 5 + 2; x < 20; x += 10) c.vline(x, y0, y0 + 2, pal::kMortar);
     }
-    c.hline(0, 19, 12, lighten(pal::kWallFront, 0.2));
+    c.hline(0, 19, front, lighten(pal::kWallFront, 0.2));
 }
 
-// A tree with its own patch of grass (class M draws no floor under it).
+// A small round tree on its own patch of grass (class M draws no floor
+// under it); the crown stays within a low wall's height.
 inline void tree(Canvas& c, int) {
-    slab(c, 16, 31, pal::kGrass, {98, 76, 50}, 0.18, 37);
-    ground_shadow(c, 10.5, 24, 7, 3);
-    c.rect(8, 16, 4, 9, {110, 70, 40});
-    c.vline(8, 16, 24, {150, 100, 60});
+    const int top = obstacle_top(c.height());
+    slab(c, c.height() - 16, c.height() - 1, pal::kGrass, {98, 76, 50}, 0.18, 37);
+    ground_shadow(c, 10.5, top + 12.5, 8, 3);
+    c.rect(9, top + 10, 2, 4, {110, 70, 40});
+    c.vline(9, top + 10, top + 13, {150, 100, 60});
     const Rgb leaf = pal::kLeaf, leaf_lit{120, 196, 90}, leaf_dark{36, 96, 52};
-    const double blobs[][3] = {{10, 8, 8.5}, {5, 12, 5}, {15, 12, 5}, {10, 4, 5.5}};
-    for (int y = 0; y < 21; ++y)
+    const double cy = top + 6.5;
+    const double blobs[][3] = {{10, cy, 6.5}, {5, cy + 2, 4.5}, {15, cy + 2, 4.5}, {10, cy - 2.5, 4}};
+    for (int y = top; y < top + 12; ++y)
         for (int x = 0; x < 20; ++x)
             for (const auto& b : blobs) {
                 const double dx = x + 0.5 - b[0], dy = y + 0.5 - b[1];
@@ -160,45 +182,61 @@ inline void tree(Canvas& c, int) {
             }
 }
 
-// A raised gate: a block whose front is a grille of bars in the gate's colour.
+// A raised gate: a grille in the gate's colour standing on the near edge of
+// a metal floor, which shows between its bars.
 inline void gate_up(Canvas& c, int colour) {
     const Rgb col = pal::kSwitchColour[colour];
-    slab(c, 0, 31, mix(col, pal::kWallTop, 0.35), scale(col, 0.45), 0.02, 43);
-    c.rect(2, 2, 16, 8, scale(col, 0.55));
-    c.rect(3, 3, 14, 6, lighten(col, 0.15));
-    c.rect(1, 13, 18, 18, {40, 34, 44});
-    for (int x = 2; x < 19; x += 4) {
-        c.vline(x, 13, 30, col);
-        c.vline(x + 1, 13, 30, scale(col, 0.7));
+    const int top = obstacle_top(c.height()), floor = c.height() - 16;
+    slab(c, floor, c.height() - 1, pal::kMetalTop, pal::kMetalFront, 0.04, 43);
+    const int bottom = floor + 11;
+    for (int x = 2; x < 18; x += 4) {
+        c.vline(x, top + 2, bottom, col);
+        c.vline(x + 1, top + 2, bottom, scale(col, 0.7));
     }
-    c.hline(1, 18, 19, lighten(col, 0.2)), c.hline(1, 18, 20, scale(col, 0.7));
-    c.hline(1, 18, 26, lighten(col, 0.2)), c.hline(1, 18, 27, scale(col, 0.7));
+    c.rect(0, top, 2, bottom - top + 1, scale(col, 0.55)), c.vline(0, top, bottom, lighten(col, 0.2));
+    c.rect(18, top, 2, bottom - top + 1, scale(col, 0.45));
+    c.hline(0, 19, top, lighten(col, 0.35)), c.hline(0, 19, top + 1, col);
+    c.hline(2, 17, top + 7, lighten(col, 0.2)), c.hline(2, 17, top + 8, scale(col, 0.7));
 }
 
-// A block of ice, 20 x 36: top face rows 0..11, front 12..35.
-inline void ice(Canvas& c, int) {
-    slab(c, 0, 35, {214, 244, 255}, {120, 190, 230}, 0.04, 47);
-    const Rgb shine{245, 255, 255};
-    for (int i = 0; i < 9; ++i) c.set(3 + i, 30 - i, shine), c.set(4 + i, 30 - i, shine);
-    for (int i = 0; i < 5; ++i) c.set(11 + i, 33 - i, shine);
-    c.hline(1, 18, 12, {236, 252, 255});
-    for (int i = 0; i < 5; ++i) c.set(4 + i, 8 - i, shine);
-}
-
-// Two crates stacked, 20 x 36: planks on top, a framed front with a brace.
-inline void crate(Canvas& c, int) {
-    slab(c, 0, 35, pal::kWood, scale(pal::kWood, 0.85), 0.12, 53);
-    const Rgb dark = pal::kWoodDark, frame = lighten(pal::kWood, 0.15);
-    for (int y = 3; y < 12; y += 4) c.hline(1, 18, y, scale(pal::kWood, 0.75));
-    for (const int top : {12, 24}) {
-        c.rect(0, top, 20, 2, frame), c.rect(0, top + 10, 20, 2, frame);
-        c.rect(0, top, 2, 12, frame), c.rect(18, top, 2, 12, frame);
-        c.hline(0, 19, top + 11, dark);
-        for (int i = 0; i < 8; ++i) {
-            const int x = 2 + i * 2;
-            c.set(x, top + 9 - i, frame), c.set(x + 1, top + 9 - i, frame);
-            c.set(x, top + 10 - i, dark);
+// A block standing on the near edge of its cell (class B draws a floor
+// under it): a top face of 5 rows and a front of 10.
+inline void block_shape(Canvas& c, Rgb top_col, Rgb front_col, double grain, int salt) {
+    const int top = obstacle_top(c.height()), front = top + 5, bottom = front + 9;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const bool on_top = y < front;
+            Rgb col = scale(on_top ? top_col : front_col, 1.0 + grain * (noise01(x, y, salt) - 0.5));
+            if (y == top) col = lighten(col, 0.35);
+            else if (x == 0) col = lighten(col, 0.15);
+            else if (x == 19 || y == bottom) col = scale(col, 0.84);
+            c.set(x, y, col);
         }
+}
+
+// A block of ice, 20 x 36.
+inline void ice(Canvas& c, int) {
+    block_shape(c, {214, 244, 255}, {120, 190, 230}, 0.04, 47);
+    const int front = obstacle_top(c.height()) + 5;
+    const Rgb shine{245, 255, 255};
+    for (int i = 0; i < 6; ++i) c.set(3 + i, front + 7 - i, shine), c.set(4 + i, front + 7 - i, shine);
+    for (int i = 0; i < 3; ++i) c.set(12 + i, front + 8 - i, shine);
+    c.hline(1, 18, front, {236, 252, 255});
+}
+
+// A crate, 20 x 36: planks on top, a framed front with a brace.
+inline void crate(Canvas& c, int) {
+    block_shape(c, pal::kWood, scale(pal::kWood, 0.85), 0.12, 53);
+    const int top = obstacle_top(c.height()), front = top + 5;
+    const Rgb dark = pal::kWoodDark, frame = lighten(pal::kWood, 0.15);
+    c.hline(1, 18, top + 2, scale(pal::kWood, 0.75));
+    c.rect(0, front, 20, 2, frame), c.rect(0, front + 8, 20, 2, frame);
+    c.rect(0, front, 2, 10, frame), c.rect(18, front, 2, 10, frame);
+    c.hline(0, 19, front + 9, dark);
+    for (int i = 0; i < 7; ++i) {
+        const int x = 3 + i * 2;
+        c.set(x, front + 7 - i, frame), c.set(x + 1, front + 7 - i, frame);
+        c.set(x, front + 8 - i, dark);
     }
 }
 

@@ -49,15 +49,19 @@ struct Text {
     const char* english;
 };
 
-// The menu entries; 7 to 10 get " " and the off or on word appended.
+// The menu entries; 7 to 10 get " " and the off or on word appended. The
+// selected entry is spread over 154 pixels at full size: ten letters, the
+// on/off word included, end well before the divider at 160, eleven come
+// within 5 pixels of it. Entry 3 names
+// the language shown, in that language; B switches to the other.
 constexpr Text kMenu[] = {
     {0, "Gioca", "Play"},
     {1, "Record", "Records"},
     {2, "Rivedi", "Replay"},
-    {3, "Lingua: ITA", "Language: ENG"},
-    {4, "Dimostrazione", "Demo"},
+    {3, "Italiano", "English"},
+    {4, "Demo", "Demo"},
     {5, "Leggimi", "Read me"},
-    {6, "Cambia nome", "Change name"},
+    {6, "Rinomina", "Rename"},
     {7, "Suoni", "Sounds"},
     {8, "Muri", "Walls"},
     {9, "Vetri", "Glass"},

@@ -11,28 +11,11 @@
 #include "board/map_lookup.h"
 #include "board/rules.h"
 #include "flow/play_start.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/runtime.h"
+#include "headless_game.h"
 #include "state/game.h"
 #include "state/number_helpers.h"
-#include "state/startup_settings.h"
 
 namespace zolp::tools {
-
-// A game started headless on the data of a game folder (its Media/ folder):
-// the configuration, the pieces and the player's options as the game reads
-// them at start-up. The runtime makes the folder the working directory.
-struct HeadlessGame {
-    HeadlessBackend backend;
-    Runtime rt;
-    Game g;
-
-    explicit HeadlessGame(const std::string& folder) : rt(backend, 1), g(rt) {
-        backend.set_end_with_script(false);
-        rt.runtime_startup({320, 240, false, 60, false}, folder);
-        Impostazioni(g);
-    }
-};
 
 // What a run is between two moves, with the figure at rest: enough to put the
 // game back there and try another move.
