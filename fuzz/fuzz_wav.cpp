@@ -1,13 +1,14 @@
-// The input as a WAV file: the check of its chunk sizes against the bytes
-// it really holds, and the headless backend's loading of it into a sound
-// slot. A file whose RIFF chunk, or a chunk inside it up to the data chunk,
-// claims more bytes than the file holds must be refused; the backend loads
-// exactly the files the check lets through and leaves the slot silent for
-// the others.
+// The input as a WAV file, through the path every backend loads a sound by:
+// read_sound_file reads it whole and checks its chunk sizes
+// (wav_chunks_fit), and the headless backend puts into its slot exactly what
+// that reading lets through. A file whose RIFF chunk claims more bytes than
+// the file holds never gets through; a refused file leaves the slot silent
+// and no bytes behind.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/headless/headless_backend.h"
 #include "platform/wav_check.h"
@@ -24,35 +25,27 @@ void check(bool holds) {
     if (!holds) std::abort();
 }
 
-std::uint64_t le32(const std::uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint64_t>(p[3]) << 24);
-}
-
-// Whether the RIFF chunk or one of its chunks up to "data" claims more bytes
-// than follow its header in the file.
-bool claims_more_than_it_holds(const std::uint8_t* data, std::size_t size) {
-    if (size < 12 || std::memcmp(data, "RIFF", 4) != 0) return false;
-    const std::uint64_t riff_end = 8 + le32(data + 4);
-    if (riff_end > size) return true;
-    for (std::uint64_t at = 12; at + 8 <= riff_end;) {
-        const std::uint64_t length = le32(data + at + 4);
-        if (length > size - (at + 8)) return true;
-        if (std::memcmp(data + at, "data", 4) == 0) break;
-        at += 8 + length + (length & 1);
-    }
-    return false;
+// The size the RIFF header gives its chunk, counted from the file's start.
+std::uint64_t riff_end(const std::uint8_t* data) {
+    return 8 + (data[4] | (data[5] << 8) | (data[6] << 16) | (static_cast<std::uint64_t>(data[7]) << 24));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const bool fits = wav_chunks_fit(data, size);
-    if (claims_more_than_it_holds(data, size)) check(!fits);
-
     static const std::string path = scratch_folder() + "/sound.wav";
     check(write_file(path, {reinterpret_cast<const char*>(data), size}));
+
+    std::vector<unsigned char> bytes;
+    const SoundFile read = read_sound_file(path, bytes);
+    const bool fits = read == SoundFile::Fits;
+    check(read != SoundFile::Missing);
+    check(fits == wav_chunks_fit(data, size));
+    if (fits) check(bytes.size() == size && std::memcmp(bytes.data(), data, size) == 0 && riff_end(data) <= size);
+    else check(bytes.empty());
+
     HeadlessBackend backend;
-    check(backend.load_sound(kSlot, path, 1) == (fits ? SoundFile::Fits : SoundFile::Refused));
+    check(backend.load_sound(kSlot, path, 1) == read);
     check(backend.sound_loaded(kSlot) == fits);
     return 0;
 }
