@@ -18,15 +18,21 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=cl
       -DZOLP_WITH_SDL=OFF -DZOLP_FUZZ=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
-# The targets write their files in a scratch folder; in memory the line
-# store's flush to disk costs nothing.
-if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+# The targets write their files in scratch folders under TMPDIR: in memory,
+# where the line store's flush to disk costs nothing, and in one folder of
+# this run's, removed at its end, so that a target that crashed or was killed
+# leaves nothing behind.
+memory=/dev/shm
+[ -d "$memory" ] && [ -w "$memory" ] || memory=${TMPDIR:-/tmp}
+TMPDIR=$(mktemp -d "$memory/zolp-fuzz-run-XXXXXX")
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$build/artifacts"
 for target in "${targets[@]}"; do
     name=${target#fuzz_}
     # New inputs go to a throw-away folder; the checked-in seeds stay as they are.
-    found=$(mktemp -d)
+    found=$(mktemp -d -p "$TMPDIR")
     options=(-max_total_time="$seconds" -timeout=30 -print_final_stats=1 -close_fd_mask=2
              -artifact_prefix="$build/artifacts/$target-")
     [ -f "fuzz/$name.dict" ] && options+=(-dict="fuzz/$name.dict")
