@@ -101,12 +101,16 @@ TEST_F(MapLoading, EggsAndChicksAreCountedByTheirStoredCharacter) {
     EXPECT_EQ(s.uova2, 1);
 }
 
-TEST_F(MapLoading, AMissingLineLoadsAsItsTextAndKeepsTheFigureWhereItWas) {
+// The empty piece of these tests: a blocking piece, as the shipped void is.
+constexpr char kEmptyPiece = '\'';
+
+TEST_F(MapLoading, AMissingLineLoadsAsItsTextFilledUpAndKeepsTheFigureWhereItWas) {
+    s.chvuoto = test::piece_of(kEmptyPiece);
     s.giocx = 7;
     s.giocy = 9;
     for (const Number map : {3, 256, -1}) {
         load(map);
-        EXPECT_EQ(s.mappa_Str, "NO_DATA") << map;
+        EXPECT_EQ(s.mappa_Str, "NO_DATA" + std::string(249, kEmptyPiece)) << map;
         EXPECT_EQ(s.giocx, 7);
         EXPECT_EQ(s.giocy, 9);
         EXPECT_EQ(s.uova, 0);
@@ -114,11 +118,26 @@ TEST_F(MapLoading, AMissingLineLoadsAsItsTextAndKeepsTheFigureWhereItWas) {
 }
 
 TEST_F(MapFile, AMissingFileReadsNoFileOnceThenNoData) {
+    s.chvuoto = test::piece_of(kEmptyPiece);
     s.mapset_Str = "none";
     load(0);
-    EXPECT_EQ(s.mappa_Str, "NO_FILE");
+    EXPECT_EQ(s.mappa_Str, "NO_FILE" + std::string(249, kEmptyPiece));
     load(0);
-    EXPECT_EQ(s.mappa_Str, "NO_DATA");
+    EXPECT_EQ(s.mappa_Str, "NO_DATA" + std::string(249, kEmptyPiece));
+}
+
+class ShortLine : public MapFile {
+protected:
+    ShortLine() : MapFile({"o$o"}) {}
+};
+
+TEST_F(ShortLine, IsFilledUpWithTheEmptyPieceAfterItsOwnCells) {
+    s.chvuoto = test::piece_of(kEmptyPiece);
+    load(0);
+    EXPECT_EQ(s.mappa_Str, "o.o" + std::string(253, kEmptyPiece));
+    EXPECT_EQ(s.giocx, 1);
+    EXPECT_EQ(s.uova, 2);
+    EXPECT_EQ(s.tipo_Str, "") << "the last cell of the line as read";
 }
 
 class MapSaving : public MapFile {
@@ -145,15 +164,53 @@ TEST_F(MapSaving, WritesOnlyItsLineThenConfirmsAndWaitsForAKey) {
     EXPECT_THROW(game.rt.wait_key(), ProgramExit) << "the one press was taken by the save";
 }
 
-TEST_F(MapSaving, AMapNumberTheFileCannotHoldStoresNothingAndConfirmsNothing) {
+// The text drawn with the font, whose glyph of code k the tests' game has as
+// sprite k - 32.
+std::string drawn_text(const std::vector<DrawCall>& calls) {
+    std::string text;
+    for (const DrawCall& c : calls)
+        if (c.kind == DrawCall::Kind::Scaled) text += static_cast<char>(c.sprite + 32);
+    return text;
+}
+
+TEST_F(MapSaving, IsOnDiskOnceConfirmed) {
     s.mappa_Str = board({"o"});
-    s.map = 256;
+    s.map = 0;
     MappaSALVA(game.g);
-    game.rt.line_store().flush();
+    EXPECT_EQ(file_bytes(folder_.path() / kMapFile),
+              board({"o"}) + "\r\n" + board({"##"}) + "\r\n" + board({"###"}) + "\r\n");
+    EXPECT_EQ(drawn_text(game.calls), "MAPPA SALVATA!");
+}
+
+// Where the line cannot be stored, or the file cannot be written, the same
+// notice says so, and the key wait is the same.
+TEST_F(MapSaving, WhatCannotBeSavedIsNotConfirmed) {
+    struct Case {
+        const char* name;
+        const char* mapset;
+        Number map;
+    };
+    const Case cases[] = {
+        {"a map number the file cannot hold", "sch1", 256},
+        {"a map file that cannot be written", "folder", 0},
+    };
+    test::fs::create_directories(folder_.path() / "Media/Zolp-folder-mappe.txt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::BoardGame saving(1);
+        saving.s.mapset_Str = c.mapset;
+        saving.s.mappa_Str = board({"o"});
+        saving.s.map = c.map;
+        MappaSALVA(saving.g);
+        EXPECT_EQ(drawn_text(saving.calls), "MAPPA NON SALVATA!");
+        ASSERT_FALSE(saving.calls.empty());
+        EXPECT_EQ(describe(saving.calls.front()), "rect x=0 y=0 w=320 h=240 colour=14557248 blend=-0.25");
+        EXPECT_EQ(saving.calls.back().kind, DrawCall::Kind::Present);
+        EXPECT_THROW(saving.rt.wait_key(), ProgramExit) << "the one press was taken by the notice";
+    }
     EXPECT_EQ(file_bytes(folder_.path() / kMapFile),
               board({"#"}) + "\r\n" + board({"##"}) + "\r\n" + board({"###"}) + "\r\n");
-    EXPECT_TRUE(game.calls.empty());
-    EXPECT_EQ(game.rt.wait_key(), 'a') << "the press is still there";
+    EXPECT_TRUE(test::fs::is_directory(folder_.path() / "Media/Zolp-folder-mappe.txt"));
 }
 
 TEST(MapChoice, StepsByTheScreenDirectionAndWrapsWithinTheHighestMap) {

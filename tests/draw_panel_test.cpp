@@ -217,14 +217,19 @@ TEST_F(Panel, EditorStripShowsThirteenPiecesOnTheBottomEdgeCountingBackFromTheEn
     EXPECT_EQ(game.texts().size(), 2u) << "the character shows only on count 0";
 }
 
-TEST_F(Panel, EditorStripEndsAtTheLastPiece) {
+TEST_F(Panel, EditorStripGoesOnWithTheFirstPiecesPastTheLast) {
     game.rt.renderer().set_sprite(201, render::Image(20, 24, 0xFFFFFFFFu));
     s.pezzi_Str(127) = "\xA2\xA2\xA2\xA2" "201F-";
+    s.pezzi_Str(0) = "####020F-";
     s.editor = 1;
     s.mostramuri = 0;
-    s.scelta = 121;  // pieces 121 to 127; the rest of the strip lies past the end
+    s.scelta = 121;  // pieces 121 to 127, then 0 to 5; the middle one is 127
+    s.animazione = 0;
     draw();
-    EXPECT_EQ(drawn(DrawCall::Kind::Sprite), (Lines{"sprite 201 x=150 y=216 blend=0"}));
+    EXPECT_EQ(drawn(DrawCall::Kind::Sprite),
+              (Lines{"sprite 201 x=150 y=216 blend=0", "sprite 20 x=174 y=208 blend=0",
+                     "sprite 100 x=198 y=208 blend=0"}));  // piece 1 is the figure's start
+    EXPECT_EQ(game.texts().back(), "\xA2 @150,198 *1") << "the middle piece's character above it";
 }
 
 }  // namespace

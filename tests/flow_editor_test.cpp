@@ -146,8 +146,7 @@ TEST(Editor, AWithADirectionStepsTheStripAndFoldsIt) {
     }
 }
 
-// A pick leaves the strip unfolded until its next step. (Not through whole
-// frames: the panel cannot draw a strip reaching past piece 127.)
+// A pick leaves the strip unfolded until its next step.
 TEST(Editor, TheStripStepAfterAPickOfTheLastPieceFoldsIt) {
     PlayGame play;
     enter_editor(play);
@@ -217,6 +216,31 @@ TEST(Editor, YWithStartSavesOnlyThisMapsLineAndNothingElseHappens) {
     EXPECT_EQ(play.lines("Media/Zolp-flow-mappe.txt"), expected);
     EXPECT_EQ(expected[1][0], '$') << "the saved map keeps its start piece";
     EXPECT_EQ(play.written(), std::vector<std::string>{"Media/Zolp-flow-mappe.txt"});
+}
+
+// A map being added to the set: its line is not in the file yet. It loads as
+// the line store's "NO_DATA" filled up with the empty piece, every cell takes
+// a piece, and the save stores all 256 cells.
+TEST(Editor, AMissingMapLineCanBeEditedAndIsSavedWhole) {
+    const char* const pieces = "Media/Zolp-dat2.txt";
+    PlayGame play(hold_at(4, {kKeyY}) + hold_at(8, {kKeyY, kKeyStart}) + "press 57\n",
+                  {{pieces, 16, "=PEZZO ____ N- void"}, {pieces, 17, "=SPRIT VUOT"}, {pieces, 18, "=FINE!"}});
+    enter_editor(play, 3);
+    const std::string loaded = "NO_DATA" + std::string(249, '_');
+    EXPECT_EQ(play.s.mappa_Str, loaded);
+    const std::vector<std::string> before = play.lines("Media/Zolp-flow-mappe.txt");
+    play.s.giocx = 9;
+    play.s.giocy = 12;
+    play.s.scelta = 7;
+    first_key_frame(play);
+    play.drawn_text();
+    play.frames(4);
+    EXPECT_NE(play.drawn_text().find("MAPPA SALVATA!"), std::string::npos);
+
+    std::vector<std::string> expected = before;
+    expected.push_back(loaded);
+    expected[3][cell(9, 12)] = '0';
+    EXPECT_EQ(play.lines("Media/Zolp-flow-mappe.txt"), expected);
 }
 
 TEST(Editor, TheWaysOutAndTheMapChoice) {

@@ -161,15 +161,15 @@ TEST_F(Finale, LastSceneShrinksThePictureAwayAndSpriteZeroEndsAsOnePixel) {
         EXPECT_EQ(std::vector<int>({captures[0].x, captures[0].y, captures[0].w, captures[0].h}),
                   std::vector<int>({0, 0, 320, 200}));
     }
-    // The scale falls by 0.01 a frame from 1; once it reaches 0 the picture
-    // is gone rather than drawn mirrored.
-    ASSERT_GE(picture_scales.size(), 100u);
-    ASSERT_LE(picture_scales.size(), 101u);
+    // The scale falls by 0.01 a frame from 1, through about 0 on the 101st
+    // frame to about -0.03 on the last: those frames draw the picture
+    // mirrored.
+    ASSERT_EQ(picture_scales.size(), static_cast<std::size_t>(kShrinkFrames));
     EXPECT_DOUBLE_EQ(picture_scales.front(), 1);
-    for (std::size_t k = 1; k < picture_scales.size(); ++k) {
+    for (std::size_t k = 1; k < picture_scales.size(); ++k)
         EXPECT_NEAR(picture_scales[k], 1 - 0.01 * static_cast<double>(k), 1e-4);
-        EXPECT_GT(picture_scales[k], 0);
-    }
+    EXPECT_LT(picture_scales[101], 0);
+    EXPECT_NEAR(picture_scales.back(), -0.03, 1e-4);
     EXPECT_NEAR(run->g.s.v2, -0.04, 1e-4);
 
     // The UFO grows with v: 1, 1.25, ... 4, eight frames each.

@@ -43,6 +43,14 @@ const Case kCases[] = {
      {"RECORD Steps!!!", "RECORD Score!!!", "RECORD Time!!!"}},
     {"a cut line is taken whole", 0, "00 0005 AAA 0010 BBB 0100", 0, "00 0002 ZED 0025 ZED 0001 ZED ", true,
      {"RECORD Steps!!!", "RECORD Score!!!", "RECORD Time!!!"}},
+    // Field by field: what the line still holds is compared, what is cut off
+    // falls to the run.
+    {"a line cut after the steps keeps their record and replay", 0, "00 0001 AAA", 0,
+     "00 0001 AAA 0025 ZED 0001 ZED ", false, {"RECORD Score!!!", "RECORD Time!!!"}},
+    {"a line cut in a holder's name keeps the columns", 0, "00 0001 AA", 0, "00 0001 AA  0025 ZED 0001 ZED ", false,
+     {"RECORD Score!!!", "RECORD Time!!!"}},
+    {"a line cut before the time keeps the points", 0, "00 0001 AAA 0030 BBB 01", 0, "00 0001 AAA 0030 BBB 0001 ZED ",
+     false, {"RECORD Time!!!"}},
 };
 
 TEST(LevelEndRecords, EveryRecordThatFallsIsWrittenAndShown) {
@@ -86,6 +94,35 @@ TEST(LevelEndRecords, TheRunsFiguresAreFixedWidthTexts) {
     EXPECT_EQ(play.s.gtempo_Str, "0003");
     EXPECT_EQ(play.s.rpassi_Str, "0005");
     EXPECT_EQ(play.s.rn1_Str, "AAA");
+}
+
+// The points field has four columns: a run of 10,000 points or more counts as
+// 9999, so that every later field keeps its columns and stays comparable.
+TEST(LevelEndRecords, PointsAbove9999CountAs9999) {
+    struct Case {
+        const char* records;
+        Number punti;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"00 0001 AAA 0010 BBB 0000 CCC ", 10000, "00 0001 AAA 9999 ZED 0000 CCC "},
+        {"00 0001 AAA 0010 BBB 0000 CCC ", 123456, "00 0001 AAA 9999 ZED 0000 CCC "},
+        {"00 0001 AAA 9999 BBB 0000 CCC ", 10000, "00 0001 AAA 9999 BBB 0000 CCC "},  // equal: kept
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.punti);
+        const bool falls = std::string(c.records) != c.written;
+        PlayGame play(play_test::walk_right(2) + (falls ? "press 57\n" : ""), {{play_test::kRecordsFile, 0, c.records}});
+        play.s.map = 0;
+        play.enter_play();
+        ASSERT_EQ(play.run(EntryPoint::FrameHead, EntryPoint::LevelEnd), EntryPoint::LevelEnd);
+        play.s.punti = c.punti;
+        level_end(play.g);
+        EXPECT_EQ(play.s.gpunti_Str, "9999");
+        const std::string line = play.lines(play_test::kRecordsFile).at(0);
+        EXPECT_EQ(line, c.written);
+        EXPECT_EQ(line.size(), 30u);
+    }
 }
 
 TEST(LevelEndRecords, AShortNameKeepsTheLinesColumns) {

@@ -151,22 +151,27 @@ TEST(NameEntry, BWithAConfirmingButtonWritesTheNameAndStartsAgain) {
     EXPECT_EQ(n.player_file()[0], "BOB");
 }
 
-TEST(NameEntry, ARefusedNameEndsTheMenuFrameUnshownAndRepeatsWhileHeld) {
-    // A held on ticks 0 to 2: the refusal repeats on every pass, none shown;
-    // once A is let go the next pass shows its frame.
-    MenuGame m("hold 0-2 30");
+TEST(NameEntry, ARefusedNameIsRefusedOncePerShownFrameAndEscapeStillEnds) {
+    // A held from tick 0 on, Escape on tick 5: every menu frame refuses the
+    // name once and is shown as usual, so the frame that shows tick 5 sees
+    // Escape and ends the program.
+    MenuGame m("hold 0-100 30\nhold 5 1");
+    m.rt.set_escape_quits(1);
     m.s.opz = 6;
     m.s.lettera = 1;
     m.s.nome_Str = "ASS";
     m.s.suoni = 1;
     int passes = 0;
-    while (m.rt.frames_presented() == 0) {
-        ASSERT_FALSE(menu_pass(m.g));
-        ASSERT_LT(++passes, 100000);
+    try {
+        for (; passes < 1000; ++passes) ASSERT_FALSE(menu_pass(m.g));
+        FAIL() << "Escape did not end the program";
+    } catch (const ProgramExit& exit) {
+        EXPECT_EQ(exit.error, 0);
     }
-    EXPECT_GT(passes, 2);
-    EXPECT_GE(m.backend.tick(), 4u);  // the first frame shown came after A was let go
-    EXPECT_EQ(count_kind(m.calls, DrawCall::Kind::Sound), passes - 1);
+    EXPECT_EQ(m.backend.tick(), 5u);
+    EXPECT_EQ(m.rt.frames_presented(), 5u);
+    EXPECT_EQ(passes, 5) << "the sixth pass ended on showing its frame";
+    EXPECT_EQ(count_kind(m.calls, DrawCall::Kind::Sound), 6) << "one refusal per pass";
     EXPECT_EQ(m.s.lettera, 1);
     EXPECT_EQ(m.s.nome_Str, "ASS");
 }

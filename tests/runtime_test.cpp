@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/headless/headless_backend.h"
+#include "platform/game_array.h"
+#include "platform/program.h"
 #include "platform/program_exit.h"
 #include "platform/runtime.h"
 #include "test_keys.h"
@@ -120,6 +122,25 @@ TEST_F(RuntimeTest, TheDebugSwitchReportsRecordedErrors) {
         EXPECT_EQ(rt.error(), kErrorLineStore);
         EXPECT_EQ(said.find("runtime error 7") != std::string::npos, debug) << said;
     }
+}
+
+TEST(RunProgram, AnIndexErrorIsRecordedAsRuntimeError9) {
+    // The debug switch reports every error that set_error records; the line
+    // after it is the program's own last word.
+    HeadlessBackend backend;
+    WindowSettings settings;
+    settings.debug = true;
+    ::testing::internal::CaptureStderr();
+    const auto body = [](Runtime&) {
+        NumberArray two;
+        two.dim(2);
+        two(2) = 1;
+    };
+    const int status = run_program(backend, settings, "", body, 1);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, kErrorIndex);
+    EXPECT_EQ(said.rfind("zolp: runtime error 9\n", 0), 0u) << said;
+    EXPECT_NE(said.find("runtime error 9, an array index out of range"), std::string::npos) << said;
 }
 
 TEST_F(RuntimeTest, SpriteSizeOfAnEmptySlotIsZero) {

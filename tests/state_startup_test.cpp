@@ -1,10 +1,12 @@
 // The whole start-up: defaults, both configuration files and the player file.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "state/player_data.h"
+#include "state/player_file_writing.h"
 #include "state/startup_settings.h"
 #include "state_test_game.h"
 
@@ -97,7 +99,7 @@ TEST(Impostazioni, WithoutAnyFileKeepsTheDefaults) {
     EXPECT_EQ(s.sx, 20);
 
     GiocatoreDATI(run.game().g);
-    EXPECT_EQ(s.map2, 143) << "both progress lines read as N";
+    EXPECT_EQ(s.map2, 0) << "no progress lines: no progress";
 }
 
 TEST(Impostazioni, AnEndEntryStopsOnlyItsOwnFile) {
@@ -198,9 +200,14 @@ TEST(GiocatoreDATI, ReadsTheProgressFromTwoLetters) {
         {{"PLA", "B", "D"}, 10, 3, 13},
         {{"PLA", "J", "J"}, 90, 9, 99},
         {{"PLA", "AX", "C?"}, 0, 2, 2},
-        {{"PLA", "a", "A"}, 320, 0, 320},
-        {{"PLA"}, 130, 13, 143},
-        {{}, 130, 13, 143},  // an empty file
+        // Without a letter A to J in both lines the progress is 0.
+        {{"PLA", "a", "A"}, 0, 0, 0},
+        {{"PLA", "B", "d"}, 0, 0, 0},
+        {{"PLA", "K", "A"}, 0, 0, 0},
+        {{"PLA", "7", "?"}, 0, 0, 0},
+        {{"PLA", "", "C"}, 0, 0, 0},
+        {{"PLA"}, 0, 0, 0},
+        {{}, 0, 0, 0},  // an empty file
     };
     for (const Case& c : cases) {
         test::TempFolder folder({{"Media/Zolp-gioc.txt", c.player}});
@@ -211,6 +218,62 @@ TEST(GiocatoreDATI, ReadsTheProgressFromTwoLetters) {
         EXPECT_EQ(s.ma1, c.ma1) << label;
         EXPECT_EQ(s.ma2, c.ma2) << label;
         EXPECT_EQ(s.map2, c.map2) << label;
+    }
+}
+
+// A player file that is missing, empty or damaged offers map 0, and the
+// first write of the progress or of the options gives it every line of its
+// layout that it lacks; the lines it holds stay.
+TEST(PlayerFile, AMissingOrDamagedFileOffersMap0AndTheFirstSaveWritesItsWholeLayout) {
+    struct Case {
+        const char* name;
+        bool exists;
+        Lines player;
+    };
+    const Case cases[] = {
+        {"missing", false, {}},
+        {"empty", true, {}},
+        {"lower case", true, {"BOB", "b", "d"}},
+        {"garbage", true, {"BOB", "7", "?"}},
+    };
+    enum class Save { Options, Progress };
+    for (const Case& c : cases) {
+        for (const Save save : {Save::Options, Save::Progress}) {
+            SCOPED_TRACE(testing::Message() << c.name << (save == Save::Options ? ", options" : ", progress"));
+            test::TempFolder::Files files;
+            if (c.exists) files.push_back({"Media/Zolp-gioc.txt", c.player});
+            test::TempFolder folder(files);
+            Lines written;
+            {
+                StartUp run(folder.path());
+                Game& g = run.game().g;
+                GiocatoreDATI(g);
+                EXPECT_EQ(g.s.map2, 0);
+                g.s.turbo = 1;
+                if (save == Save::Options) {
+                    store_options(g);
+                } else {
+                    g.s.map = 14;
+                    store_progress(g);
+                }
+                ASSERT_TRUE(run.game().rt.line_store().flush());
+                std::ifstream in(folder.path() / "Media/Zolp-gioc.txt", std::ios::binary);
+                for (std::string line; std::getline(in, line);) written.push_back(line.substr(0, line.size() - 1));
+            }
+            Lines expected = c.player.empty() ? Lines{"NO_", "A", "A"} : c.player;
+            if (save == Save::Progress) {
+                expected[1] = "B";
+                expected[2] = "E";
+            }
+            for (const char* option : {"0", "0", "0", "1", "0"}) expected.push_back(option);
+            EXPECT_EQ(written, expected);
+
+            // The file as written reads back as the game left it.
+            StartUp again(folder.path());
+            GiocatoreDATI(again.game().g);
+            EXPECT_EQ(again.s().map2, save == Save::Progress ? 14 : 0);
+            EXPECT_EQ(again.s().turbo, 1);
+        }
     }
 }
 

@@ -46,13 +46,21 @@ void MappaCARICA(Game& g) {
         s.mappa_Str += c;
         s.tipo_Str = c;
     }
+    // A missing or short line (a map being added to the set reads "NO_DATA")
+    // is filled up with the empty piece, so that every cell can be edited and
+    // a save stores a whole map. Those cells read as empty either way.
+    const std::string empty = string_from_code(s.chrdiff + s.chvuoto);
+    const auto cells = static_cast<std::size_t>(kBoardCells);
+    if (!empty.empty() && s.mappa_Str.size() < cells) s.mappa_Str.resize(cells, empty[0]);
 }
 
 void MappaSALVA(Game& g) {
     State& s = g.s;
     g.rt.file_put_line(map_file_path(s), s.map, s.mappa_Str);
-    if (!map_line_exists(s.map)) return;  // nothing was stored: confirm nothing
-    show_map_save_notice(g, "MAPPA SALVATA!");
+    // The map is saved once its line is stored and the file is on disk; the
+    // player is told either way.
+    const bool saved = map_line_exists(s.map) && g.rt.file_flush();
+    show_map_save_notice(g, saved ? "MAPPA SALVATA!" : "MAPPA NON SALVATA!");
 }
 
 }  // namespace zolp

@@ -91,18 +91,20 @@ void draw_texts(Game& g) {
 void draw_piece_strip(Game& g) {
     State& s = g.s;
     g.rt.set_blend_mode(0);
-    // A strip reaching past the last piece shows nothing there: a piece
-    // picked near the end would otherwise end the program with an index
-    // error, and the map being edited with it.
-    const Number last_piece = static_cast<Number>(s.pezzi_Str.size(0)) - 1;
-    for (Number piece = s.scelta; piece <= s.scelta + 12 && piece <= last_piece; ++piece) {
+    // The strip wraps round the pieces at both ends: below piece 0 the array
+    // rule counts from the last piece, and past the last piece the slots go
+    // on with pieces 0, 1, 2, ... (a piece picked near the end would
+    // otherwise end the program with an index error).
+    const Number pieces = static_cast<Number>(s.pezzi_Str.size(0));
+    for (Number slot = s.scelta; slot <= s.scelta + 12; ++slot) {
+        const Number piece = slot < pieces ? slot : slot - pieces;
         s.a_Str = string_mid(s.pezzi_Str(piece), 0, 1);
         if (s.a_Str.empty()) continue;
         s.sp = PezzoSPRITE(g, piece);
         Number width = 0;
         g.rt.get_sprite_size(s.sp, width, s.y1);
-        g.rt.draw_sprite(s.sp, (piece - s.scelta) * 24 + 6, 240 - s.y1);
-        if (piece == s.scelta + 6 && s.animazione == 0) DisegnaTESTO(g, s.a_Str, 150, 222 - s.y1, 20, 1);
+        g.rt.draw_sprite(s.sp, (slot - s.scelta) * 24 + 6, 240 - s.y1);
+        if (slot == s.scelta + 6 && s.animazione == 0) DisegnaTESTO(g, s.a_Str, 150, 222 - s.y1, 20, 1);
     }
 }
 

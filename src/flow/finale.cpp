@@ -102,9 +102,9 @@ void draw_shrink(Game& g, const FinaleFrame& f) {
     Runtime& rt = g.rt;
     rt.capture_sprite(0, 0, 0, kShrinkWidth, kShrinkHeight);
     rt.draw_rect(0, 0, kShrinkWidth, kShrinkHeight, s.coloresfondo);
-    // Once the scale has fallen to 0 the picture has gone; a negative scale
-    // would bring it back mirrored for the last frames.
-    if (s.v2 > 0) rt.draw_sprite_scaled(0, 5 * s.v2, -5 * s.v2, s.v2, s.v2);
+    // The scale passes 0 on the 101st frame; the last three frames draw the
+    // picture at a small negative scale, mirrored.
+    rt.draw_sprite_scaled(0, 5 * s.v2, -5 * s.v2, s.v2, s.v2);
     s.z = f.v * f.v * f.v;
     rt.draw_sprite_scaled(s.chufo + f.s, s.x, s.y, f.v, f.v);
     rt.draw_sprite_scaled(s.chufo + 4, s.x + 20, s.y - (7 + s.z), f.v, f.v);

@@ -1,9 +1,7 @@
 #include "flow/level_end.h"
 
 #include "flow/records.h"
-#include "platform/strings.h"
-#include "state/number_helpers.h"
-#include "state/player_file.h"
+#include "state/player_file_writing.h"
 
 namespace zolp {
 
@@ -12,16 +10,6 @@ namespace {
 constexpr Number kRecording = -1;
 constexpr Number kWatching = 1;
 constexpr Number kOrdinaryPlay = 0;
-
-// The map number's two digits as the letters 'A' + digit of the player file.
-void write_progress(Game& g) {
-    State& s = g.s;
-    s.m_Str = NumeroCIFRE(g, s.map, 2);
-    s.ma1 = string_to_number(string_mid(s.m_Str, 0, 1));
-    s.ma2 = string_to_number(string_mid(s.m_Str, 1, 1));
-    g.rt.file_put_line(s.filegioc_Str, kProgressTensLine, string_from_code(kProgressLetterA + s.ma1));
-    g.rt.file_put_line(s.filegioc_Str, kProgressUnitsLine, string_from_code(kProgressLetterA + s.ma2));
-}
 
 }  // namespace
 
@@ -45,7 +33,7 @@ EntryPoint next_map(Game& g) {
     if (s.prova == 0) s.rivede = kOrdinaryPlay;
     s.map = s.map + 1;
     const bool in_set = s.map < s.mapmax + 1;
-    if (s.map > s.map2 - 1 && in_set) write_progress(g);
+    if (s.map > s.map2 - 1 && in_set) store_progress(g);
     if (in_set) return EntryPoint::MapStart;
     g.rt.clear_to_black();
     return EntryPoint::Finale;

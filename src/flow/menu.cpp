@@ -73,8 +73,10 @@ std::optional<EntryPoint> menu_pass(Game& g) {
     TastiAZZERA(g);
     Tasti(g);
     if (s.tasl != 0 && s.tasr != 0) s.editor = std::abs(1 - s.editor);
-    // A refused name ends the frame before anything is drawn.
-    if (name_entry_step(g) == NameStep::Refused) return std::nullopt;
+    // A refused name keeps the editing on (lettera), so the cursor and the
+    // map choice wait; the frame is drawn and shown as any other, which paces
+    // a held confirming key and lets Escape and the window's close through.
+    name_entry_step(g);
     if (s.lettera == 0) {
         move_cursor_and_choose_map(g);
         if (s.opz < s.ttmenu) {

@@ -5,6 +5,7 @@
 #include "flow/menu_entries.h"
 #include "flow/menu_options.h"
 #include "flow/readme_viewer.h"
+#include "state/player_file_writing.h"
 
 namespace zolp {
 

@@ -6,8 +6,8 @@
 namespace zolp {
 
 enum class NameStep {
-    Done,     // the menu frame goes on with its keys, drawing and actions
-    Refused,  // a refused name: the frame ends at once, neither drawn nor shown
+    Done,     // the step ran to its end
+    Refused,  // a refused name: the rest of the step was skipped
 };
 
 // One step of the name entry, run on every menu frame after the keys were

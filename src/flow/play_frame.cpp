@@ -10,6 +10,7 @@
 #include "flow/editor.h"
 #include "flow/keys.h"
 #include "flow/play_replay_feed.h"
+#include "flow/play_start.h"
 #include "flow/play_view_keys.h"
 #include "flow/test_mode.h"
 #include "state/number_helpers.h"
@@ -56,10 +57,31 @@ EntryPoint select_key(State& s) {
     return s.map3 > -1 ? EntryPoint::MenuLoop : EntryPoint::MapRestart;
 }
 
+// Slides that lead back into one another would carry the figure on for
+// ever: no key frame comes while a chain runs, so Select is never read, and
+// once the exit is open the clock stands still, so no limit ends it either.
+// The map does not change during a chain, so only such a circle reaches this
+// many forced moves in a row.
+constexpr int kMostForcedMovesInARow = 256;
+
 // A move that entered a slide is carried on by the slide, in the board
-// direction of the slide's screen direction.
-void forced_slide_move(State& s) {
-    if (s.scivolo <= -1) return;
+// direction of the slide's screen direction; after the longest chain the
+// pending slide is dropped instead and the figure stands, so that the keys
+// are read again. The count depends only on the moves, so a replay stops
+// where its recording stopped.
+void forced_slide_move(Game& g) {
+    State& s = g.s;
+    if (s.scivolo <= -1) {
+        if (s.movimento == -1) g.forced_moves = 0;  // standing: no chain runs
+        return;
+    }
+    if (g.forced_moves >= kMostForcedMovesInARow) {
+        g.forced_moves = 0;
+        put_figure_at_rest(s);
+        s.tasdir = -1;
+        return;
+    }
+    g.forced_moves += 1;
     s.tasdir = GiroLIMITI(s.scivolo - s.rotazione, 0, 3);
     s.scivolo = -1;
 }
@@ -110,7 +132,7 @@ EntryPoint frame_head(Game& g) {
         frame_rate_keys(g);
     }
     view_turn(s);
-    forced_slide_move(s);
+    forced_slide_move(g);
     fixed_view_key(g);
 
     if (s.editor == 1) move_cursor(g);

@@ -1,5 +1,7 @@
 #include "flow/records.h"
 
+#include <algorithm>
+
 #include "draw/board_frame.h"
 #include "draw/frame_presentation.h"
 #include "draw/text.h"
@@ -20,20 +22,24 @@ constexpr int kTimeColumn = 21;
 constexpr int kTimeHolderColumn = 26;
 constexpr int kFigureWidth = 4;
 constexpr int kHolderWidth = 3;
-// A line that ends before its last holder's name holds no records.
-constexpr int kShortestRecordsLine = kTimeHolderColumn + kHolderWidth;
+// The most points the four columns of the points field hold.
+constexpr Number kMostPoints = 9999;
 
 // Texts 2, 3 and 4: the words for time, points and steps.
 constexpr int kTimeWord = 2;
 constexpr int kPointsWord = 3;
 constexpr int kStepsWord = 4;
 
-// The holder's name as the records line stores it: exactly three bytes. The
-// name entry can leave a shorter name (a letter stepped to code 0 is empty),
-// which would shift every later field of the line.
-std::string holder_name(const State& s) {
-    return string_mid(s.nome_Str + std::string(kHolderWidth, ' '), 0, kHolderWidth);
+// A holder's name as the records line stores it: exactly three bytes. The
+// name entry can leave a shorter name, and a cut line a shorter holder,
+// either of which would shift every later field of the line.
+std::string holder_field(const std::string& name) {
+    return string_mid(name + std::string(kHolderWidth, ' '), 0, kHolderWidth);
 }
+
+// A record the line holds: its field reaches its last column. A field cut
+// off, or a line that is missing, holds no record, and any run takes it.
+bool holds_field(const State& s, int column) { return string_length(s.a_Str) >= column + kFigureWidth; }
 
 void announce(Game& g, int word, Number y) {
     const State& s = g.s;
@@ -43,8 +49,8 @@ void announce(Game& g, int word, Number y) {
 std::string records_line(Game& g) {
     State& s = g.s;
     const std::string map_number = NumeroCIFRE(g, s.map, 2);
-    return map_number + " " + s.rpassi_Str + " " + s.rn1_Str + " " + s.rpunti_Str + " " +
-           s.rn2_Str + " " + s.rtempo_Str + " " + s.rn3_Str + " ";
+    return map_number + " " + s.rpassi_Str + " " + holder_field(s.rn1_Str) + " " + s.rpunti_Str + " " +
+           holder_field(s.rn2_Str) + " " + s.rtempo_Str + " " + holder_field(s.rn3_Str) + " ";
 }
 
 }  // namespace
@@ -70,32 +76,32 @@ void compare_with_records(Game& g) {
     rt.set_blend_mode(0);
     s.a_Str = rt.file_get_line(records_file_path(s), s.map);
     s.gpassi_Str = NumeroCIFRE(g, s.passi, 4);
-    s.gpunti_Str = NumeroCIFRE(g, s.punti, 4);
+    // More points than the field holds would shift every later column.
+    s.gpunti_Str = NumeroCIFRE(g, std::min(s.punti, kMostPoints), 4);
     s.gtempo_Str = NumeroCIFRE(g, s.t1, 2);
     s.gtempo_Str += NumeroCIFRE(g, s.t2, 2);
     read_map_records(s);
-    // A missing or cut line ("NO_DATA" included) has no records to beat: the
-    // run takes all three, so the line written back has every field again
-    // instead of fields shifted by the missing ones.
-    const bool no_records = string_length(s.a_Str) < kShortestRecordsLine;
+    // Field by field, so that the line written back has every field again
+    // instead of fields shifted by missing ones, and keeps the records that a
+    // cut line still holds.
     s.scrive = 0;
-    if (no_records || string_less(s.gpassi_Str, s.rpassi_Str)) {
+    if (!holds_field(s, kStepsColumn) || string_less(s.gpassi_Str, s.rpassi_Str)) {
         rt.file_put_line(replay_file_path(s), s.map, s.mosse_Str);
         announce(g, kStepsWord, 60);
         s.rpassi_Str = s.gpassi_Str;
-        s.rn1_Str = holder_name(s);
+        s.rn1_Str = holder_field(s.nome_Str);
         s.scrive = 1;
     }
-    if (no_records || string_greater(s.gpunti_Str, s.rpunti_Str)) {
+    if (!holds_field(s, kPointsColumn) || string_greater(s.gpunti_Str, s.rpunti_Str)) {
         announce(g, kPointsWord, 120);
         s.rpunti_Str = s.gpunti_Str;
-        s.rn2_Str = holder_name(s);
+        s.rn2_Str = holder_field(s.nome_Str);
         s.scrive = 1;
     }
-    if (no_records || string_less(s.gtempo_Str, s.rtempo_Str)) {
+    if (!holds_field(s, kTimeColumn) || string_less(s.gtempo_Str, s.rtempo_Str)) {
         announce(g, kTimeWord, 180);
         s.rtempo_Str = s.gtempo_Str;
-        s.rn3_Str = holder_name(s);
+        s.rn3_Str = holder_field(s.nome_Str);
         s.scrive = 1;
     }
     if (s.scrive == 1) {

@@ -24,8 +24,10 @@ void read_map_records(State& s);
 // final board, and for every record that falls (fewest steps, most points,
 // shortest time, compared byte-wise as fixed-width digit texts) its message;
 // a new fewest-steps record also stores the run's moves as the map's replay.
-// When a record fell, writes the map's records line, shows the frame and
-// waits for a key; otherwise presents nothing.
+// A record whose field a missing or cut line does not reach falls to any run;
+// points above 9999, which the field cannot hold, count as 9999. When a
+// record fell, writes the map's records line, shows the frame and waits for a
+// key; otherwise presents nothing.
 void compare_with_records(Game& g);
 
 }  // namespace zolp

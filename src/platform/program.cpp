@@ -30,6 +30,9 @@ int run_program(Backend& backend, const WindowSettings& settings, const std::str
         body(rt);
     } catch (const ProgramExit& exit) {
         error = exit.error;
+        // An index error ends the program from code that has no runtime at
+        // hand; it is recorded here like every other runtime error.
+        if (error != 0) rt.set_error(error);
     }
     // The write-back reports its own failures; they end the program with
     // the line store's error, since changes were lost.

@@ -10,10 +10,10 @@
 namespace zolp {
 
 // Starts the runtime with `settings` in `folder`, runs `body`, and ends the
-// program however it ends (return, end_program, an index error): the line
-// store is written back, a runtime error is reported on stderr, and the exit
-// code is returned (0, or the error number; 7 when a changed file could not be
-// written back).
+// program however it ends (return, end_program, an index error): an error
+// that ended it is recorded (set_error), the line store is written back, the
+// error is reported on stderr, and the exit code is returned (0, or the error
+// number; 7 when a changed file could not be written back).
 int run_program(Backend& backend, const WindowSettings& settings, const std::string& folder,
                 const std::function<void(Runtime&)>& body, std::uint32_t seed);
 

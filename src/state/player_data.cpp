@@ -1,6 +1,7 @@
 #include "state/player_data.h"
 
 #include <cmath>
+#include <string>
 
 #include "platform/strings.h"
 #include "state/player_file.h"
@@ -16,6 +17,13 @@ void read_line(Game& g, int line) { g.s.riga_Str = g.rt.file_get_line(g.s.filegi
 Number inverted_option(Game& g, int line) {
     read_line(g, line);
     return std::fabs(1 - string_to_number(g.s.riga_Str));
+}
+
+// The digit of a progress line: its first character 'A' to 'J' for 0 to 9;
+// -1 for anything else.
+int progress_digit(const std::string& line) {
+    const int digit = string_first_code(line) - kProgressLetterA;
+    return digit >= 0 && digit <= 9 ? digit : -1;
 }
 
 }  // namespace
@@ -39,9 +47,14 @@ void read_player_options(Game& g) {
 void GiocatoreDATI(Game& g) {
     State& s = g.s;
     read_line(g, kProgressTensLine);
-    s.ma1 = static_cast<Number>((string_first_code(s.riga_Str) - kProgressLetterA) * 10);
+    const int tens = progress_digit(s.riga_Str);
     read_line(g, kProgressUnitsLine);
-    s.ma2 = static_cast<Number>(string_first_code(s.riga_Str) - kProgressLetterA);
+    const int units = progress_digit(s.riga_Str);
+    // Without two digits there is no progress to offer: a missing or damaged
+    // player file would otherwise open maps the set does not have.
+    const bool readable = tens >= 0 && units >= 0;
+    s.ma1 = readable ? static_cast<Number>(tens * 10) : 0;
+    s.ma2 = readable ? static_cast<Number>(units) : 0;
     s.map2 = s.ma2 + s.ma1;
 }
 

@@ -15,6 +15,8 @@ void read_player_name(Game& g);
 void read_player_options(Game& g);
 
 // The progress: ma1 and ma2 from the two progress letters, map2 = ma1 + ma2.
+// When either line does not begin with a letter 'A' to 'J' (a missing file or
+// line, lower case, anything else) the progress is 0.
 void GiocatoreDATI(Game& g);
 
 }  // namespace zolp
