@@ -72,6 +72,21 @@ TEST_F(HeadlessProgram, StartsAndWaitsAtTheTitleWithoutAnyMedia) {
     EXPECT_TRUE(at_title);
 }
 
+TEST_F(HeadlessProgram, WarnsOfMissingGameDataAndRunsOn) {
+    const auto empty = fs::canonical(dir) / "no-media";
+    fs::create_directories(empty);
+    const auto said = dir / "stderr.txt";
+    const std::string command = std::string(ZOLP_HEADLESS) + " --folder " + empty.string() + " --script " +
+                                write("keys.txt", "end 1000\n") + " 2>" + said.string();
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(said);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first.rfind("zolp-headless: warning: no game data: " + empty.string() + " has no Media/Zolp-dat1.txt (", 0),
+              0u)
+        << first;
+}
+
 TEST_F(HeadlessProgram, RefusesABadScriptOrOption) {
     EXPECT_NE(run("--script " + write("bad.txt", "hold banana 1\n")), 0);
     EXPECT_NE(run("--script " + (dir / "missing.txt").string()), 0);

@@ -199,6 +199,7 @@ TEST_F(ScriptedRuntimeTest, EscapeEndsTheProgramOnlyWhenTheSwitchIsOn) {
 
 TEST_F(ScriptedRuntimeTest, WaitKeyConsumesThePressesInOrder) {
     EXPECT_EQ(rt.wait_key(), 'a');
+    EXPECT_EQ(rt.key_state(30), 0) << "the press belonged to the wait";
     EXPECT_EQ(rt.wait_key(), 13);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/game_data_check.h"
 #include "flow/main_program.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/program.h"
@@ -97,6 +98,9 @@ int main(int argc, char** argv) {
     o.dump = absolute(o.dump);
     o.capture_dir = absolute(o.capture_dir);
     const std::string folder = o.folder.empty() ? zolp::program_folder(argv[0]) : absolute(o.folder);
+    // Tests start the game from bare folders: without data it still runs.
+    if (const std::string problem = zolp::missing_game_data(folder); !problem.empty())
+        std::fprintf(stderr, "zolp-headless: warning: %s\n", problem.c_str());
 
     zolp::KeyScript script;
     if (!o.script.empty()) {

@@ -15,8 +15,10 @@
 namespace zolp {
 
 WindowSettings project_settings(Build build) {
-    if (build == Build::Handheld) return {320, 240, true, 60, false};
-    return {640, 480, false, 60, true};
+    // The handheld plays every sound centred; the volume still follows the
+    // figure's distance.
+    if (build == Build::Handheld) return {320, 240, true, 60, false, false};
+    return {640, 480, false, 60, true, true};
 }
 
 int AvvioPROGRAMMA(Backend& backend, Build build, const std::string& folder, std::uint32_t seed,

@@ -47,6 +47,7 @@ void Runtime::runtime_startup(const WindowSettings& settings, const std::string&
                              ec.message().c_str());
     }
     debug_ = settings.debug;
+    pan_sounds_ = settings.pan_sounds;
     backend_.open_display(settings.width, settings.height, settings.fullscreen);
     set_frame_rate(settings.frame_rate);
 }
@@ -205,7 +206,8 @@ void Runtime::set_draw_target(Number id) {
 }
 
 void Runtime::present_frame() {
-    handle_window_and_escape();
+    // Escape as the frame read it ends the program before the frame shows.
+    end_on_escape();
     renderer_.set_draw_target(-1);
     backend_.show(renderer_.screen());
     ++frames_;
@@ -222,6 +224,8 @@ void Runtime::present_frame() {
         renderer_.clear_to_black();
     }
     polls_since_frame_ = 0;
+    // The keys of the next frame, as fresh as the end of this one's wait.
+    refresh_input();
 }
 
 void Runtime::pace() {
@@ -251,7 +255,7 @@ void Runtime::load_sound(const std::string& path, Number slot, Number voices) {
 Number Runtime::play_sound(Number slot, Number pan, Number volume) {
     const int s = to_int(slot);
     if (s < 0 || s >= kSoundSlots) return 0;
-    const double p = clamp_or_zero(pan, -1, 1);
+    const double p = pan_sounds_ ? clamp_or_zero(pan, -1, 1) : 0.0;
     const double v = clamp_or_zero(volume, 0, 1);
     log({DrawCall::Kind::Sound, s, 0, 0, 0, 0, p, v});
     backend_.play_sound(s, p, v);
@@ -260,18 +264,22 @@ Number Runtime::play_sound(Number slot, Number pan, Number volume) {
 
 void Runtime::stop_all_sounds() { backend_.stop_all_sounds(); }
 
+// Reads the key state of the last refresh: a frame's reads all see the same
+// keys, and a key tapped since the refresh before reads as held by each of
+// them. A screen that polls without presenting gets a refresh at every rest.
 int Runtime::key_state(Number code) {
     const int c = ((to_int(code) % 256) + 256) % 256;
+    if (!input_read_) refresh_input();  // a read before the first frame
     if (++polls_since_frame_ > kPollsBeforeRest) {
         backend_.wait_input(kPollRest, WaitReason::Poll);
         polls_since_frame_ = 0;
+        refresh_input();
     }
-    refresh_input();
     return keys_[static_cast<std::size_t>(c)];
 }
 
 int Runtime::wait_key() {
-    refresh_input();
+    handle_window_and_escape();
     typed_.clear();  // only a press that comes after the call counts
     for (;;) {
         backend_.wait_input(kKeyWaitSlice, WaitReason::Key);
@@ -280,18 +288,26 @@ int Runtime::wait_key() {
             const int code = typed_.front();
             typed_.clear();
             polls_since_frame_ = 0;
+            // The press belongs to the wait: the reads that follow see the
+            // keys as they are held now, not as a tap still to act on.
+            handle_window_and_escape();
             return code;
         }
     }
 }
 
 void Runtime::refresh_input() {
+    input_read_ = true;
     if (backend_.pump_input(keys_, typed_) == InputEvent::Quit) end_program();
+}
+
+void Runtime::end_on_escape() {
+    if (escape_quits_ && keys_[kEscapeCode]) end_program();
 }
 
 void Runtime::handle_window_and_escape() {
     refresh_input();
-    if (escape_quits_ && keys_[kEscapeCode]) end_program();
+    end_on_escape();
 }
 
 void Runtime::log(DrawCall call) {

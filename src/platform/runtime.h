@@ -24,6 +24,9 @@ struct WindowSettings {
     bool fullscreen = false;
     int frame_rate = 60;
     bool debug = false;
+    // Sounds follow the pan they are played with; off, every sound plays
+    // centred (the handheld's runtime), its volume unchanged.
+    bool pan_sounds = true;
 };
 
 class Runtime {
@@ -92,7 +95,11 @@ public:
     Number play_sound(Number slot, Number pan, Number volume);
     void stop_all_sounds();
 
-    // Keys.
+    // Keys. The input is refreshed at the first read, at the end of every
+    // presented frame (after its wait), at every rest of a screen that polls
+    // keys without presenting, and while a key is waited for; key_state
+    // answers from the last refresh, where a key pressed and released since
+    // the refresh before reads as held.
     int key_state(Number code);
     int wait_key();
     void set_escape_quits(Number on) { escape_quits_ = to_int(on) != 0; }
@@ -108,9 +115,13 @@ private:
 
     // Reports the line store's failed write-backs.
     void report_write_failures();
+    // Takes the platform's input into keys_; ends the program when the
+    // window was closed (or Alt+F4).
     void refresh_input();
-    // Ends the program when the window was closed, or Escape is held while
-    // the Escape switch is on.
+    // Ends the program when Escape reads as held while the Escape switch is on.
+    void end_on_escape();
+    // Refreshes the input, then ends the program when the window was closed
+    // or Escape reads as held while the Escape switch is on.
     void handle_window_and_escape();
     void pace();
     void log(DrawCall call);
@@ -120,12 +131,14 @@ private:
     LineStore lines_;
     std::mt19937 random_;
     KeyStates keys_{};
+    bool input_read_ = false;  // keys_ holds a refresh
     std::vector<int> typed_;
     render::Image background_;
     render::Image shown_{render::Renderer::kWidth, render::Renderer::kHeight, 0xFF000000u};
     bool has_background_ = false;
     bool escape_quits_ = false;
     bool debug_ = false;
+    bool pan_sounds_ = true;
     int error_ = 0;
     bool shut_down_ = false;
     bool files_saved_ = true;  // the answer of the first shutdown

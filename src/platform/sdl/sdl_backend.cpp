@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/sdl/picture_area.h"
+
 namespace zolp {
 
 namespace {
@@ -183,9 +185,17 @@ void SdlBackend::open_display(int, int, bool fullscreen) {
 void SdlBackend::create_window(bool fullscreen) {
     std::uint32_t flags = 0;
     if (profile_ == Profile::Desktop) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Zolp", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                               kWindowWidth, kWindowHeight, flags);
+    SDL_Rect place{static_cast<int>(SDL_WINDOWPOS_UNDEFINED), static_cast<int>(SDL_WINDOWPOS_UNDEFINED),
+                   kWindowWidth, kWindowHeight};
+    if (fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Where the window system does not grant full screen (an X server
+        // without a window manager) the window keeps the size it was made
+        // with while SDL reports the screen's: made as large as the screen,
+        // it covers it either way and the reported size is the real one.
+        SDL_GetDisplayBounds(0, &place);
+    }
+    window_ = SDL_CreateWindow("Zolp", place.x, place.y, place.w, place.h, flags);
     if (!window_) fail("cannot open the window");
 
     // No vsync: the runtime paces the frames itself.
@@ -199,8 +209,6 @@ void SdlBackend::create_window(bool fullscreen) {
                                  kPictureWidth, kPictureHeight);
     if (!texture_) fail("cannot make the screen texture");
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-    SDL_RenderSetLogicalSize(renderer_, kPictureWidth, kPictureHeight);
-    fit_picture();
 
     fullscreen_ = fullscreen;
     SDL_ShowCursor(fullscreen ? SDL_DISABLE : SDL_ENABLE);
@@ -208,21 +216,24 @@ void SdlBackend::create_window(bool fullscreen) {
 
 void SdlBackend::set_fullscreen(bool on) {
     if (on == fullscreen_) return;
-    // Leaving full screen gives back the window at its earlier size.
-    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (on) {
+        // As in create_window: the window first covers the screen, in case
+        // full screen is not granted. Leaving full screen puts it back.
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_Rect screen{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) == 0) {
+            SDL_SetWindowPosition(window_, screen.x, screen.y);
+            SDL_SetWindowSize(window_, screen.w, screen.h);
+        }
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
     fullscreen_ = on;
     SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
-}
-
-// Whole-number scaling wherever the picture fits at least once, measured in the
-// renderer's pixels (more than the window's on a high-DPI screen); a smaller
-// output shrinks the picture, aspect kept, rather than cutting it off.
-void SdlBackend::fit_picture() {
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    const bool fits = w >= kPictureWidth && h >= kPictureHeight;
-    SDL_RenderSetIntegerScale(renderer_, fits ? SDL_TRUE : SDL_FALSE);
 }
 
 void SdlBackend::show(const render::Image& frame) {
@@ -231,9 +242,17 @@ void SdlBackend::show(const render::Image& frame) {
         return;
     }
     SDL_UpdateTexture(texture_, nullptr, frame.px.data(), kPictureWidth * sizeof(render::Pixel));
+    // The output is measured in the renderer's own pixels (more than the
+    // window's on a high-DPI screen) on every frame, so that no change of
+    // size can be missed.
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const PictureArea area = picture_area(w, h, kPictureWidth, kPictureHeight);
+    const SDL_Rect place{area.x, area.y, area.w, area.h};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &place);
     SDL_RenderPresent(renderer_);
 }
 
@@ -253,8 +272,6 @@ InputEvent SdlBackend::pump_input(KeyStates& keys, std::vector<int>& typed) {
                 keyboard_ = {};
                 tapped_ = {};
                 for (auto& entry : pads_) entry.second = {};
-            } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_) {
-                fit_picture();
             }
             break;
         case SDL_KEYDOWN:
@@ -279,17 +296,22 @@ InputEvent SdlBackend::pump_input(KeyStates& keys, std::vector<int>& typed) {
         }
     }
 
-    KeyStates pad_keys{};
+    const KeyStates pads = pad_keys();
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = keyboard_[i] | pads[i] | tapped_[i];
+    tapped_ = {};
+    return quit ? InputEvent::Quit : InputEvent::None;
+}
+
+KeyStates SdlBackend::pad_keys() const {
+    KeyStates keys{};
     for (const auto& entry : pads_) {
         const std::uint32_t held = held_inputs(entry.second.buttons, entry.second.axes);
         for (std::size_t i = 0; i < std::size(kPadBindings); ++i) {
-            if ((held >> i) & 1u) pad_keys[kPadBindings[i].code] = 1;
+            if ((held >> i) & 1u) keys[kPadBindings[i].code] = 1;
         }
     }
-    if (pad_keys[kVolumeDown] && pad_keys[kVolumeUp]) pad_keys[kEscape] = 1;
-    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = keyboard_[i] | pad_keys[i] | tapped_[i];
-    tapped_ = {};
-    return quit ? InputEvent::Quit : InputEvent::None;
+    if (keys[kVolumeDown] && keys[kVolumeUp]) keys[kEscape] = 1;
+    return keys;
 }
 
 bool SdlBackend::handle_key(const SDL_Event& event, std::vector<int>& typed) {
@@ -325,10 +347,12 @@ void SdlBackend::handle_pad(const SDL_Event& event, std::vector<int>& typed) {
     }
     const std::uint32_t pressed = held_inputs(pad.buttons, pad.axes) & ~before;
     for (std::size_t i = 0; i < std::size(kPadBindings); ++i) {
-        if (((pressed >> i) & 1u) == 0) continue;
-        tapped_[kPadBindings[i].code] = 1;
-        if (kPadBindings[i].character != 0) typed.push_back(kPadBindings[i].character);
+        if (((pressed >> i) & 1u) != 0 && kPadBindings[i].character != 0) typed.push_back(kPadBindings[i].character);
     }
+    // Whatever the controllers hold at any moment before the next refresh
+    // reads as held then, both triggers' Escape included.
+    const KeyStates held = pad_keys();
+    for (std::size_t i = 0; i < held.size(); ++i) tapped_[i] |= held[i];
 }
 
 void SdlBackend::open_controller(int device_index) {

@@ -67,6 +67,9 @@ public:
     void play_sound(int slot, double pan, double volume) override;
     void stop_all_sounds() override;
 
+    // The window, once open, for tests that resize it or read what it shows.
+    SDL_Window* window() const { return window_; }
+
 private:
     static constexpr int kSoundSlots = 128;
 
@@ -78,7 +81,8 @@ private:
 
     void create_window(bool fullscreen);
     void set_fullscreen(bool on);
-    void fit_picture();
+    // The keys that the controllers hold now.
+    KeyStates pad_keys() const;
     // Returns true when the event ends the program.
     bool handle_key(const SDL_Event& event, std::vector<int>& typed);
     void handle_pad(const SDL_Event& event, std::vector<int>& typed);
@@ -92,6 +96,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     bool fullscreen_ = false;
+    struct { int x = 0, y = 0, w = 0, h = 0; } windowed_;  // the window's place before full screen
 
     KeyStates keyboard_{};
     // Keys pressed since the last pump_input: they read as held once even when
