@@ -1,0 +1,42 @@
+// The shipped game folder (Media/ and the readme files) copied into the
+// scratch folder, and the whole game run in it.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/headless/key_script.h"
+#include "state/game.h"
+
+namespace zolp::fuzz {
+
+// Files by name relative to the game folder ("Media/Zolp-dat1.txt"): the
+// content to write, or nothing for a missing file.
+using FileSet = std::map<std::string, std::optional<std::string>>;
+
+// A shipped file's content, by name relative to the game folder.
+const std::string& shipped_file(const std::string& name);
+
+// `file` (lines ended by CR LF) with its first line replaced by `line`.
+std::string with_first_line(const std::string& file, const std::string& line);
+
+// Lays the game folder out as shipped, then writes `files` over it. What an
+// earlier run wrote or left behind is put back as shipped or removed, so
+// that every input starts from the same folder.
+void lay_out_game_folder(const FileSet& files);
+
+// Runs the game from its start-up in the game folder with `script`, as the
+// desktop program's entry runs it (seed 1); returns its exit status. A
+// runtime error, such as an index out of range (9), is the game's own end
+// and only gives a status other than 0. `at_end`, when given, sees the game
+// as it stood when the program ended.
+int run_game(KeyScript script, const std::function<void(const Game&)>& at_end = {});
+
+// Stops the process with a message unless, with the shipped files, the first
+// menu frame is kFirstMenuTick and B there starts play: the targets' key
+// steps and their seeds count their ticks from there.
+void check_first_menu_tick();
+
+}  // namespace zolp::fuzz
