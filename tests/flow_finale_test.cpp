@@ -27,10 +27,10 @@ class TimedBackend : public HeadlessBackend {
 public:
     using HeadlessBackend::HeadlessBackend;
     void show(const render::Image& frame) override {
-        shown_at.push_back(seconds());
+        shown_at.push_back(clock_ns());
         HeadlessBackend::show(frame);
     }
-    std::vector<double> shown_at;
+    std::vector<std::int64_t> shown_at;
 };
 
 // The game started on a copy of the shipped data and left as the level end
@@ -111,7 +111,7 @@ TEST_F(Finale, ShowsEveryFrameAtSixteenAFrameAndReturnsToTheTitle) {
     ASSERT_EQ(run->frames.size(), static_cast<std::size_t>(kShownFrames));
     ASSERT_EQ(run->backend.shown_at.size(), static_cast<std::size_t>(kShownFrames));
     for (std::size_t k = 1; k < run->backend.shown_at.size(); ++k)
-        ASSERT_NEAR(run->backend.shown_at[k] - run->backend.shown_at[k - 1], 1.0 / 16, 1e-9) << "frame " << k;
+        ASSERT_EQ(run->backend.shown_at[k] - run->backend.shown_at[k - 1], kNanosecondsPerSecond / 16) << "frame " << k;
     EXPECT_EQ(run->g.s.zoom, 1);
     EXPECT_EQ(run->g.s.animazione, 123) << "the scene counter is the finale's own";
 }

@@ -208,9 +208,10 @@ TEST(PlayFrame, FrameRateKeysWrapAndSetThePace) {
         play.enter_play();
         play.frames(4);
         EXPECT_EQ(play.s.lfps, c.after);
-        const double before = play.backend().seconds();
+        const std::int64_t before = play.backend().clock_ns();
         play.frames(1);
-        EXPECT_NEAR(play.backend().seconds() - before, 1.0 / c.after, 1e-6) << "play is paced at the new rate";
+        EXPECT_NEAR(play.backend().clock_ns() - before, kNanosecondsPerSecond / to_int(c.after), 1)
+            << "play is paced at the new rate";
     }
 }
 

@@ -25,9 +25,9 @@ TEST(PlayStart, SetsTheZoomAndThePanelAndStartsTheMapAfresh) {
 TEST(PlayStart, PacesPlayAtTheConfiguredRate) {
     PlayGame play;
     play.enter_play();
-    const double before = play.backend().seconds();
+    const std::int64_t before = play.backend().clock_ns();
     play.frames(10);
-    EXPECT_NEAR(play.backend().seconds() - before, 10 * 0.1, 1e-6) << "LFPS 10 in the fixture";
+    EXPECT_EQ(play.backend().clock_ns() - before, kNanosecondsPerSecond) << "LFPS 10 in the fixture";
 }
 
 TEST(MapRestart, ClearsTheRunButKeepsTheClockAndTheView) {

@@ -53,22 +53,34 @@ TEST_F(RuntimeTest, PresentClearsResetsBlendAndRedrawsBackground) {
 TEST_F(RuntimeTest, FramesArePacedByTheVirtualClockWithoutDrift) {
     rt.set_frame_rate(30);
     for (int i = 0; i < 90; ++i) rt.present_frame();
-    EXPECT_NEAR(backend.seconds(), 90.0 / 30, 1e-9) << "each frame waits one period";
+    EXPECT_EQ(backend.clock_ns(), 3 * kNanosecondsPerSecond) << "each frame waits one period";
     rt.set_frame_rate(0);   // ignored
     rt.set_frame_rate(-5);  // ignored
-    const double before = backend.seconds();
+    const std::int64_t before = backend.clock_ns();
     rt.present_frame();
-    EXPECT_NEAR(backend.seconds() - before, 1.0 / 30, 1e-9);
+    EXPECT_NEAR(backend.clock_ns() - before, kNanosecondsPerSecond / 30, 1);
+}
+
+TEST_F(RuntimeTest, APeriodOfNoWholeNanosecondsDoesNotDriftAcrossRateChanges) {
+    rt.set_frame_rate(60);
+    for (int i = 0; i < 60; ++i) rt.present_frame();
+    EXPECT_EQ(backend.clock_ns(), kNanosecondsPerSecond);
+    rt.set_frame_rate(60);  // the same rate leaves the schedule as it is
+    for (int i = 0; i < 600; ++i) rt.present_frame();
+    EXPECT_EQ(backend.clock_ns(), 11 * kNanosecondsPerSecond);
+    rt.set_frame_rate(7);
+    for (int i = 0; i < 70; ++i) rt.present_frame();
+    EXPECT_EQ(backend.clock_ns(), 21 * kNanosecondsPerSecond) << "the new rate goes on from the last due time";
 }
 
 TEST_F(RuntimeTest, ALateFrameStartsANewScheduleInsteadOfRushing) {
     rt.set_frame_rate(10);
     rt.present_frame();
-    backend.sleep_for(1.0);  // the game was busy for ten frames' time
+    backend.sleep_ns(kNanosecondsPerSecond);  // the game was busy for ten frames' time
     rt.present_frame();
-    const double after_late = backend.seconds();
+    const std::int64_t after_late = backend.clock_ns();
     rt.present_frame();
-    EXPECT_NEAR(backend.seconds() - after_late, 0.1, 1e-9);
+    EXPECT_EQ(backend.clock_ns() - after_late, kNanosecondsPerSecond / 10);
 }
 
 TEST_F(RuntimeTest, RandomIntCoversItsRangeAndGivesZeroForNoRange) {
@@ -209,7 +221,7 @@ TEST_F(ScriptedRuntimeTest, APollLoopRestsAndLetsScriptTimePass) {
     int reads = 0;
     while (rt.key_state(203) == 0 && reads < 1000) ++reads;
     EXPECT_LT(reads, 200);
-    EXPECT_GT(backend.seconds(), 0.0);
+    EXPECT_GT(backend.clock_ns(), 0);
 }
 
 TEST(HeadlessScript, EndsTheProgramWhenUsedUp) {

@@ -14,6 +14,8 @@ namespace zolp {
 // Held state of the 256 PC scan codes (1 held, 0 not).
 using KeyStates = std::array<std::uint8_t, 256>;
 
+inline constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+
 enum class InputEvent { None, Quit };
 
 // Why the runtime waits for input: a poll loop that presents nothing, or a
@@ -32,12 +34,14 @@ public:
     // Shows a 320 x 240 frame.
     virtual void show(const render::Image& frame) = 0;
 
-    // Steady clock in seconds, and a wait on it that never spins.
-    virtual double seconds() = 0;
-    virtual void sleep_for(double s) = 0;
-    // Waits until input may have arrived, at most `s` seconds. A real platform
-    // may ignore `why`; a scripted one uses it to pick the next input.
-    virtual void wait_input(double s, WaitReason why) = 0;
+    // Steady clock in nanoseconds, and a wait on it that never spins. Whole
+    // numbers: pacing frames needs no floating point, which the handheld
+    // would do in software.
+    virtual std::int64_t clock_ns() = 0;
+    virtual void sleep_ns(std::int64_t ns) = 0;
+    // Waits until input may have arrived, at most `ns` nanoseconds. A real
+    // platform may ignore `why`; a scripted one uses it to pick the next input.
+    virtual void wait_input(std::int64_t ns, WaitReason why) = 0;
 
     // Loads the WAV file at `path` into the slot, after read_sound_file has
     // checked it; a file that is missing or refused leaves the slot silent.

@@ -17,10 +17,10 @@ constexpr int kSoundSlots = 128;
 // Key reads without a presented frame before the runtime lets the CPU rest:
 // a screen that polls keys in a loop must not burn a core.
 constexpr int kPollsBeforeRest = 64;
-constexpr double kPollRest = 0.002;
-constexpr double kKeyWaitSlice = 0.05;
+constexpr std::int64_t kPollRestNs = kNanosecondsPerSecond / 500;
+constexpr std::int64_t kKeyWaitSliceNs = kNanosecondsPerSecond / 20;
 constexpr int kCrossfadeSteps = 16;
-constexpr double kCrossfadeStep = 1.0 / 32;
+constexpr std::int64_t kCrossfadeStepNs = kNanosecondsPerSecond / 32;
 
 double clamp_or_zero(double v, double lo, double hi) {
     if (std::isnan(v)) return 0;
@@ -133,7 +133,7 @@ void Runtime::crossfade_to_picture(const std::string& path) {
         for (std::size_t i = 0; i < step.px.size(); ++i) step.px[i] = mix(shown_.px[i], to.px[i], t, kCrossfadeSteps);
         handle_window_and_escape();
         backend_.show(step);
-        backend_.sleep_for(kCrossfadeStep);
+        backend_.sleep_ns(kCrossfadeStepNs);
     }
     shown_ = to;
     background_ = std::move(*picture);
@@ -248,20 +248,41 @@ void Runtime::present_frame() {
     refresh_input();
 }
 
+std::int64_t Runtime::due_ns(std::int64_t periods) const {
+    return schedule_start_ns_ + periods * kNanosecondsPerSecond / frame_rate_;
+}
+
 void Runtime::pace() {
-    // Due times advance by whole periods from the first frame, so the rate
-    // does not drift; a frame that is late by more than a period starts a new
-    // schedule instead of rushing the next ones.
-    const double now = backend_.seconds();
-    if (next_due_ < 0 || now - next_due_ > frame_period_) next_due_ = now;
-    next_due_ += frame_period_;
-    if (next_due_ > now) backend_.sleep_for(next_due_ - now);
+    // Due times are whole periods from the start of the schedule, each
+    // computed from the start rather than summed, so that the rate does not
+    // drift although a period is rarely a whole number of nanoseconds; a
+    // frame that is late by more than a period starts a new schedule instead
+    // of rushing the next ones.
+    const std::int64_t now = backend_.clock_ns();
+    if (periods_due_ < 0 || now - due_ns(periods_due_) > kNanosecondsPerSecond / frame_rate_) {
+        schedule_start_ns_ = now;
+        periods_due_ = 0;
+    }
+    ++periods_due_;
+    const std::int64_t due = due_ns(periods_due_);
+    // A whole second of periods is exactly a second: the schedule moves its
+    // start there, and its numbers stay small.
+    if (periods_due_ == frame_rate_) {
+        schedule_start_ns_ = due;
+        periods_due_ = 0;
+    }
+    if (due > now) backend_.sleep_ns(due - now);
 }
 
 void Runtime::set_frame_rate(Number fps) {
     const int rate = to_int(fps);
-    if (rate <= 0) return;
-    frame_period_ = 1.0 / rate;
+    if (rate <= 0 || rate == frame_rate_) return;
+    // The schedule goes on from the last due time at the new rate.
+    if (periods_due_ > 0) {
+        schedule_start_ns_ = due_ns(periods_due_);
+        periods_due_ = 0;
+    }
+    frame_rate_ = rate;
 }
 
 void Runtime::load_sound(const std::string& path, Number slot, Number voices) {
@@ -291,7 +312,7 @@ int Runtime::key_state(Number code) {
     const int c = ((to_int(code) % 256) + 256) % 256;
     if (!input_read_) refresh_input();  // a read before the first frame
     if (++polls_since_frame_ > kPollsBeforeRest) {
-        backend_.wait_input(kPollRest, WaitReason::Poll);
+        backend_.wait_input(kPollRestNs, WaitReason::Poll);
         polls_since_frame_ = 0;
         refresh_input();
     }
@@ -302,7 +323,7 @@ int Runtime::wait_key() {
     handle_window_and_escape();
     typed_.clear();  // only a press that comes after the call counts
     for (;;) {
-        backend_.wait_input(kKeyWaitSlice, WaitReason::Key);
+        backend_.wait_input(kKeyWaitSliceNs, WaitReason::Key);
         handle_window_and_escape();
         if (!typed_.empty()) {
             const int code = typed_.front();

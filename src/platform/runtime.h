@@ -135,6 +135,8 @@ private:
     // or Escape reads as held while the Escape switch is on.
     void handle_window_and_escape();
     void pace();
+    // The due time `periods` frame periods after the schedule's start.
+    std::int64_t due_ns(std::int64_t periods) const;
     // Adds a call to the draw log, which must be on: callers test log_
     // first, so that a run without a log spends nothing on it.
     void log(DrawCall call);
@@ -155,8 +157,11 @@ private:
     int error_ = 0;
     bool shut_down_ = false;
     bool files_saved_ = true;  // the answer of the first shutdown
-    double frame_period_ = 1.0 / 60;
-    double next_due_ = -1;
+    int frame_rate_ = 60;
+    // The frame schedule: its start on the backend's clock and the periods
+    // due since; -1 before the first frame.
+    std::int64_t schedule_start_ns_ = 0;
+    std::int64_t periods_due_ = -1;
     int polls_since_frame_ = 0;
     std::uint64_t frames_ = 0;
     std::vector<DrawCall>* log_ = nullptr;

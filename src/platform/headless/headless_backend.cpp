@@ -39,12 +39,12 @@ void HeadlessBackend::show(const render::Image& frame) {
     next_tick();
 }
 
-void HeadlessBackend::sleep_for(double s) {
-    if (s > 0) clock_ += s;
+void HeadlessBackend::sleep_ns(std::int64_t ns) {
+    if (ns > 0) clock_ns_ += ns;
 }
 
-void HeadlessBackend::wait_input(double s, WaitReason why) {
-    sleep_for(s);
+void HeadlessBackend::wait_input(std::int64_t ns, WaitReason why) {
+    sleep_ns(ns);
     if (why == WaitReason::Poll) {
         next_tick();
         return;

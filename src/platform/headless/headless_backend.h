@@ -32,9 +32,9 @@ public:
     void open_display(int width, int height, bool fullscreen) override;
     InputEvent pump_input(KeyStates& keys, std::vector<int>& typed) override;
     void show(const render::Image& frame) override;
-    double seconds() override { return clock_; }
-    void sleep_for(double s) override;
-    void wait_input(double s, WaitReason why) override;
+    std::int64_t clock_ns() override { return clock_ns_; }
+    void sleep_ns(std::int64_t ns) override;
+    void wait_input(std::int64_t ns, WaitReason why) override;
     SoundFile load_sound(int slot, const std::string& path, int voices) override;
     void play_sound(int, double, double) override {}
     void stop_all_sounds() override {}
@@ -54,7 +54,7 @@ private:
     std::uint64_t tick_ = 0;
     std::size_t next_press_ = 0;
     int pending_press_ = -1;
-    double clock_ = 0;
+    std::int64_t clock_ns_ = 0;
     bool end_with_script_ = true;
     bool keep_last_frame_ = true;
     std::set<std::uint64_t> captures_;

@@ -21,8 +21,8 @@ constexpr int kPictureHeight = 240;
 constexpr int kWindowWidth = 640;
 constexpr int kWindowHeight = 480;
 constexpr int kMostVoices = 8;
-// Waits are cut to a day so that a wild value still converts to clock ticks.
-constexpr double kLongestWait = 24 * 3600.0;
+// Waits are cut to a day so that a wild value still converts to milliseconds.
+constexpr std::int64_t kLongestWaitNs = 24 * 3600 * kNanosecondsPerSecond;
 
 constexpr std::uint8_t kEscape = 1;
 constexpr std::uint8_t kVolumeUp = 201;    // Page Up
@@ -373,18 +373,19 @@ void SdlBackend::close_controllers() {
     pads_.clear();
 }
 
-double SdlBackend::seconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+std::int64_t SdlBackend::clock_ns() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start_).count();
 }
 
-void SdlBackend::sleep_for(double s) {
-    if (!(s > 0)) return;  // also NaN
-    std::this_thread::sleep_for(std::chrono::duration<double>(std::min(s, kLongestWait)));
+void SdlBackend::sleep_ns(std::int64_t ns) {
+    if (ns <= 0) return;
+    std::this_thread::sleep_for(std::chrono::nanoseconds(std::min(ns, kLongestWaitNs)));
 }
 
-void SdlBackend::wait_input(double s, WaitReason) {
-    const double wait = s > 0 ? std::min(s, kLongestWait) : 0.0;
-    const int ms = std::max(1, static_cast<int>(std::ceil(wait * 1000)));
+void SdlBackend::wait_input(std::int64_t ns, WaitReason) {
+    constexpr std::int64_t kNsPerMs = 1'000'000;
+    const std::int64_t wait = std::clamp<std::int64_t>(ns, 0, kLongestWaitNs);
+    const int ms = std::max(1, static_cast<int>((wait + kNsPerMs - 1) / kNsPerMs));
     SDL_WaitEventTimeout(nullptr, ms);
 }
 

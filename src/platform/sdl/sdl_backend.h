@@ -59,9 +59,9 @@ public:
     InputEvent pump_input(KeyStates& keys, std::vector<int>& typed) override;
     void show(const render::Image& frame) override;
 
-    double seconds() override;
-    void sleep_for(double s) override;
-    void wait_input(double s, WaitReason why) override;
+    std::int64_t clock_ns() override;
+    void sleep_ns(std::int64_t ns) override;
+    void wait_input(std::int64_t ns, WaitReason why) override;
 
     SoundFile load_sound(int slot, const std::string& path, int voices) override;
     void play_sound(int slot, double pan, double volume) override;
