@@ -66,53 +66,89 @@ void set_window(State& s) {
     }
 }
 
-// The board cell that screen cell (xm, ym) shows under the view rotation.
-void set_board_cell(State& s, Number xm, Number ym) {
-    if (s.rotazione == 0) {
+// The view rotation 0 to 3 as a whole number, -1 for any other value, which
+// turns no cell. Drawing the board does not change it, so a frame reads it once.
+int view_rotation(const State& s) {
+    for (int r = 0; r < 4; ++r)
+        if (s.rotazione == static_cast<Number>(r)) return r;
+    return -1;
+}
+
+// The board cell that screen cell (xm, ym) shows under view rotation
+// `rotation`; any other rotation leaves xr, yr as they are.
+void set_board_cell(State& s, int rotation, Number xm, Number ym) {
+    switch (rotation) {
+    case 0:
         s.xr = xm + s.rx0;
         s.yr = ym + s.ry0;
-    } else if (s.rotazione == 1) {
+        break;
+    case 1:
         s.xr = ym + s.rx0;
         s.yr = s.ry1 - xm;
-    } else if (s.rotazione == 2) {
+        break;
+    case 2:
         s.xr = s.rx1 - xm;
         s.yr = s.ry1 - ym;
-    } else if (s.rotazione == 3) {
+        break;
+    case 3:
         s.xr = s.rx1 - ym;
         s.yr = xm + s.ry0;
+        break;
+    default:
+        break;
     }
 }
 
 bool on_board(Number x, Number y) { return x >= 0 && x <= kLastBoardCell && y >= 0 && y <= kLastBoardCell; }
+
+// What a frame's cells share: the view's switches, which drawing the board
+// does not change, read once per frame.
+struct Walk {
+    bool moving_down = false;
+    Step step;
+    int rotation = -1;
+    bool scrolling = false;     // mappafissa 0: the board follows the running move
+    bool hide_walls = false;    // mostramuri 0 outside the editor
+};
+
+// Which parts of a cell are drawn in its turn.
+struct CellTurn {
+    bool own = true;       // ritraccia: the cell itself
+    bool ahead = false;    // ritraccia2: the target of the move, drawn here instead
+    bool slide = false;    // V006
+};
 
 // While the figure moves down the screen, its target cell is drawn in the
 // figure's turn (before the figure) instead of its own: ritraccia 0 marks the
 // target, ritraccia2 1 the figure's cell. V006 still draws the figure's cell
 // when it is a slide, as the cell before it (tipo_Str, not yet looked up
 // again) or the last cell ahead (tipoR_Str) tell.
-void mark_move(State& s, bool moving_down, Step step) {
-    s.ritraccia = 1;
-    s.ritraccia2 = 0;
-    s.V006 = 0;
-    if (!moving_down) return;
-    if (s.xr == s.giocx + step.dx && s.yr == s.giocy + step.dy) s.ritraccia = 0;
-    if (s.xr == s.giocx && s.yr == s.giocy) {
-        s.ritraccia2 = 1;
-        if (letter_of(s.tipo_Str) == 'G' || letter_of(s.tipoR_Str) == 'G') s.V006 = 1;
+CellTurn mark_move(State& s, const Walk& walk) {
+    CellTurn turn;
+    if (walk.moving_down) {
+        if (s.xr == s.giocx + walk.step.dx && s.yr == s.giocy + walk.step.dy) turn.own = false;
+        if (s.xr == s.giocx && s.yr == s.giocy) {
+            turn.ahead = true;
+            if (letter_of(s.tipo_Str) == 'G' || letter_of(s.tipoR_Str) == 'G') turn.slide = true;
+        }
     }
+    s.ritraccia = turn.own ? 1 : 0;
+    s.ritraccia2 = turn.ahead ? 1 : 0;
+    s.V006 = turn.slide ? 1 : 0;
+    return turn;
 }
 
-void draw_floor_and_piece(Game& g) {
+void draw_floor_and_piece(Game& g, bool piece_shown) {
     State& s = g.s;
     if (s.sotto > 0) {
         s.sotto = PezzoSPRITE(g, s.chsotto) + s.sotto - 1;
         DisegnaSPRITE(g, 0, s.sotto, s.zx, s.zy, 0);
     }
-    if (s.mostramuri2 == 1) DisegnaSPRITE(g, s.am, s.tile, s.zx, s.zy, s.diff);
+    if (piece_shown) DisegnaSPRITE(g, s.am, s.tile, s.zx, s.zy, s.diff);
 }
 
 // The target of the move, one grid row below the figure's cell.
-void draw_cell_ahead(Game& g, Step step) {
+void draw_cell_ahead(Game& g, const Step& step) {
     State& s = g.s;
     s.xrR = s.xr + step.dx;
     s.yrR = s.yr + step.dy;
@@ -139,38 +175,39 @@ void draw_figure_and_booth(Game& g) {
     }
 }
 
-void draw_cell(Game& g, Number xm, Number ym, bool moving_down, Step step) {
+void draw_cell(Game& g, Number xm, Number ym, const Walk& walk) {
     State& s = g.s;
-    mark_move(s, moving_down, step);
+    CellTurn turn = mark_move(s, walk);
     MappaLeggeTILE(g);
     const char kind = letter_of(s.tipo_Str);
     const char parameter = letter_of(s.tipo2_Str);
     if (kind == 'G') {
         s.va = slide_frame(s, s.va);
         // A move that ended on a slide leaves no cell ahead to draw.
-        if (s.ritraccia == 0 && s.ritraccia2 == 1) s.ritraccia2 = 0;
+        if (!turn.own && turn.ahead) {
+            turn.ahead = false;
+            s.ritraccia2 = 0;
+        }
     }
     cell_look(g);
 
     // Pieces of parameter "." are the hidden walls.
-    s.mostramuri2 = 1;
-    if (s.mostramuri == 0 && s.editor == 0 && parameter == '.' && kind != 'V') {
-        s.mostramuri2 = 0;
-        s.sotto = 0;
-    }
+    const bool piece_shown = !(walk.hide_walls && parameter == '.' && kind != 'V');
+    s.mostramuri2 = piece_shown ? 1 : 0;
+    if (!piece_shown) s.sotto = 0;
 
     s.zx = kCellWidth * xm + s.bordox;
     s.zy = kCellHeight * ym + s.bordoy;
-    if (s.mappafissa == 0) {  // the board follows the running move
+    if (walk.scrolling) {
         s.zx -= (s.turbo + 1) * s.movx;
         s.zy -= (s.turbo + 1) * s.movy;
     }
 
-    if (s.ritraccia == 1 || s.V006 == 1) draw_floor_and_piece(g);
-    if (s.ritraccia2 == 1) draw_cell_ahead(g, step);
+    if (turn.own || turn.slide) draw_floor_and_piece(g, piece_shown);
+    if (turn.ahead) draw_cell_ahead(g, walk.step);
     draw_figure_and_booth(g);
     // A raised target stands in front of the figure coming down to it.
-    if (s.ritraccia == 0 && (kind == 'I' || parameter == 'U' || parameter == 'P'))
+    if (!turn.own && (kind == 'I' || parameter == 'U' || parameter == 'P'))
         DisegnaSPRITE(g, s.am, s.tile, s.zx, s.zy, s.diff);
 }
 
@@ -180,16 +217,26 @@ void DisegnaSCHEMA(Game& g) {
     State& s = g.s;
     set_walk(s);
     set_window(s);
-    const bool moving_down = s.movimento > -1 && s.giocdir == 2;
-    Step step;
-    if (moving_down) step = {DirezioneXY(g, s.direzione, 0), DirezioneXY(g, s.direzione, 2)};
-    for (Number ym = 0; ym <= s.xym; ++ym) {
-        for (Number xm = s.xm1; s.xms > 0 ? xm <= s.xm2 : xm >= s.xm2; xm += s.xms) {
+    Walk walk;
+    walk.moving_down = s.movimento > -1 && s.giocdir == 2;
+    if (walk.moving_down) walk.step = {DirezioneXY(g, s.direzione, 0), DirezioneXY(g, s.direzione, 2)};
+    walk.rotation = view_rotation(s);
+    walk.scrolling = s.mappafissa == 0;
+    walk.hide_walls = s.mostramuri == 0 && s.editor == 0;
+    // The walk's bounds are the whole numbers set_walk has just set, so the
+    // screen cells are counted in int.
+    const int last = to_int(s.xym), first_column = to_int(s.xm1), last_column = to_int(s.xm2);
+    const int column_step = to_int(s.xms);
+    for (int row = 0; row <= last; ++row) {
+        const auto ym = static_cast<Number>(row);
+        for (int column = first_column; column_step > 0 ? column <= last_column : column >= last_column;
+             column += column_step) {
+            const auto xm = static_cast<Number>(column);
             s.xg = xm;
             s.yg = ym;
-            set_board_cell(s, xm, ym);
+            set_board_cell(s, walk.rotation, xm, ym);
             if (!on_board(s.xr, s.yr)) continue;
-            draw_cell(g, xm, ym, moving_down, step);
+            draw_cell(g, xm, ym, walk);
         }
     }
 }

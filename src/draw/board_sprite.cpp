@@ -38,16 +38,26 @@ void DisegnaSPRITE(Game& g, Number alfamode, Number numero, Number zxs, Number z
     }
 
     // Corners c = 2a + b: top-left, bottom-right, bottom-left, top-right.
-    const Number corner_x[4] = {zxs, zxs + s.xss, zxs, zxs + s.xss};
-    const Number corner_y[4] = {zys + zydiff, zys + s.yss + zydiff, zys + s.yss + zydiff, zys + zydiff};
-    s.okdisegna = 0;
-    for (int corner = 0; corner < 4; ++corner) {
-        s.c = corner;
-        s.xs1 = corner_x[corner] * s.zo;
-        s.ys1 = corner_y[corner] * s.zo;
-        if (s.xs1 > -1 && s.ys1 > -1 && s.xs1 < kScreenWidth && s.ys1 < kScreenHeight) s.okdisegna = 1;
+    // They pair each of two x with each of two y, so a corner lies on the
+    // screen exactly when one of the x and one of the y do: each coordinate
+    // is computed and compared once. c, xs1 and ys1 end as the last corner
+    // tested leaves them. Unenlarged, zo is 1 and leaves them as they are.
+    Number left = zxs, right = zxs + s.xss;
+    Number top = zys + zydiff, bottom = zys + s.yss + zydiff;
+    if (enlarged) {
+        left *= s.zo;
+        right *= s.zo;
+        top *= s.zo;
+        bottom *= s.zo;
     }
-    if (s.okdisegna == 0) return;
+    const auto on_x = [](Number x) { return x > -1 && x < kScreenWidth; };
+    const auto on_y = [](Number y) { return y > -1 && y < kScreenHeight; };
+    s.c = 3;
+    s.xs1 = right;
+    s.ys1 = top;
+    const bool on_screen = (on_x(left) || on_x(right)) && (on_y(top) || on_y(bottom));
+    s.okdisegna = on_screen ? 1 : 0;
+    if (!on_screen) return;
 
     if (alfamode != s.exam) g.rt.set_blend_mode(alfamode);
     if (enlarged) {
@@ -58,7 +68,7 @@ void DisegnaSPRITE(Game& g, Number alfamode, Number numero, Number zxs, Number z
         }
         g.rt.draw_sprite_scaled(numero, s.zoom * zxs, (zys + zydiff) * s.zoom + s.zydiff2, s.zoom, s.zoom);
     } else {
-        g.rt.draw_sprite(numero, zxs, zys + zydiff);
+        g.rt.draw_sprite(numero, zxs, top);
     }
     s.exam = alfamode;
 }
