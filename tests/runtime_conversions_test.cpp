@@ -49,6 +49,35 @@ TEST(RuntimeConversions, AFloatTruncatesLikeItsDouble) {
     for (const float f : test_floats()) ASSERT_EQ(to_int(f), to_int(static_cast<double>(f))) << f;
 }
 
+TEST(RuntimeConversions, AFloatIsAWholeNumberExactlyWhenItsDoubleIs) {
+    for (const float f : test_floats()) {
+        int from_float = -1, from_double = -1;
+        const bool whole = whole_number(f, from_float);
+        ASSERT_EQ(whole, whole_number(static_cast<double>(f), from_double)) << f;
+        if (whole) {
+            ASSERT_EQ(from_float, from_double) << f;
+        }
+    }
+    struct Case {
+        double v;
+        bool whole;
+        int out;
+    };
+    const Case cases[] = {{0, true, 0},          {-0.0, true, 0},           {-1, true, -1},
+                          {319, true, 319},      {2.5, false, 0},           {-0.5, false, 0},
+                          {16777215, true, 16777215}, {16777216, false, 0}, {-16777215, true, -16777215},
+                          {NAN, false, 0},       {INFINITY, false, 0}};
+    for (const Case& c : cases) {
+        int out = 0;
+        for (const bool as_float : {false, true}) {
+            out = -7;
+            const bool whole = as_float ? whole_number(static_cast<float>(c.v), out) : whole_number(c.v, out);
+            EXPECT_EQ(whole, c.whole) << c.v << (as_float ? " as float" : "");
+            EXPECT_EQ(out, c.whole ? c.out : -7) << c.v << (as_float ? " as float" : "");
+        }
+    }
+}
+
 // The rule in 64-bit arithmetic: the sign chooses the mode, the magnitude
 // (at most 1) times 256 rounded to nearest is the weight.
 render::Blend reference_blend(double m) {

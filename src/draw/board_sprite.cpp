@@ -8,6 +8,39 @@ constexpr Number kScreenWidth = 320;
 constexpr Number kScreenHeight = 240;
 // A wall drawn enlarged stands 3 pixels lower before enlarging.
 constexpr Number kEnlargedWallDrop = 3;
+// Positions, lifts and sizes below 2^18 and zooms up to 8 keep every corner
+// below 2^24, where the game's numbers add and multiply whole numbers
+// exactly: within them the corners are worked out in int.
+constexpr int kWholeRange = 1 << 18;
+constexpr int kLargestWholeZoom = 8;
+
+bool in_whole_range(int v) { return v > -kWholeRange && v < kWholeRange; }
+
+bool on_screen_x(auto x) { return x > -1 && x < kScreenWidth; }
+bool on_screen_y(auto y) { return y > -1 && y < kScreenHeight; }
+
+// Whether a corner of the sprite lies on the screen, with xs1 and ys1 as the
+// last corner tested (c 3) leaves them. The four corners c = 2a + b (top-left,
+// bottom-right, bottom-left, top-right) pair each of two x with each of two
+// y, so a corner lies on the screen exactly when one of the x and one of the
+// y do: each coordinate is worked out and compared once.
+bool corner_on_screen(State& s, int w, int h, Number zxs, Number zys, Number zydiff) {
+    s.c = 3;
+    int x = 0, y = 0, lift = 0, zo = 0;
+    if (whole_number(zxs, x) && whole_number(zys, y) && whole_number(zydiff, lift) && whole_number(s.zo, zo) &&
+        in_whole_range(x) && in_whole_range(y) && in_whole_range(lift) && in_whole_range(w) &&
+        in_whole_range(h) && zo >= -kLargestWholeZoom && zo <= kLargestWholeZoom) {
+        const int left = x * zo, right = (x + w) * zo, top = (y + lift) * zo, bottom = (y + h + lift) * zo;
+        s.xs1 = static_cast<Number>(right);
+        s.ys1 = static_cast<Number>(top);
+        return (on_screen_x(left) || on_screen_x(right)) && (on_screen_y(top) || on_screen_y(bottom));
+    }
+    const Number left = zxs * s.zo, right = (zxs + s.xss) * s.zo;
+    const Number top = (zys + zydiff) * s.zo, bottom = (zys + s.yss + zydiff) * s.zo;
+    s.xs1 = right;
+    s.ys1 = top;
+    return (on_screen_x(left) || on_screen_x(right)) && (on_screen_y(top) || on_screen_y(bottom));
+}
 
 }  // namespace
 
@@ -28,7 +61,10 @@ void Margini(Game& g) {
 
 void DisegnaSPRITE(Game& g, Number alfamode, Number numero, Number zxs, Number zys, Number zydiff) {
     State& s = g.s;
-    g.rt.get_sprite_size(numero, s.xss, s.yss);
+    int w = 0, h = 0;
+    g.rt.get_sprite_size(numero, w, h);
+    s.xss = static_cast<Number>(w);
+    s.yss = static_cast<Number>(h);
     const bool enlarged = s.zoom > 1 && s.mappafissa == 0;
     if (enlarged) {
         s.zo = s.zoom;
@@ -36,26 +72,7 @@ void DisegnaSPRITE(Game& g, Number alfamode, Number numero, Number zxs, Number z
     } else {
         s.zo = 1;
     }
-
-    // Corners c = 2a + b: top-left, bottom-right, bottom-left, top-right.
-    // They pair each of two x with each of two y, so a corner lies on the
-    // screen exactly when one of the x and one of the y do: each coordinate
-    // is computed and compared once. c, xs1 and ys1 end as the last corner
-    // tested leaves them. Unenlarged, zo is 1 and leaves them as they are.
-    Number left = zxs, right = zxs + s.xss;
-    Number top = zys + zydiff, bottom = zys + s.yss + zydiff;
-    if (enlarged) {
-        left *= s.zo;
-        right *= s.zo;
-        top *= s.zo;
-        bottom *= s.zo;
-    }
-    const auto on_x = [](Number x) { return x > -1 && x < kScreenWidth; };
-    const auto on_y = [](Number y) { return y > -1 && y < kScreenHeight; };
-    s.c = 3;
-    s.xs1 = right;
-    s.ys1 = top;
-    const bool on_screen = (on_x(left) || on_x(right)) && (on_y(top) || on_y(bottom));
+    const bool on_screen = corner_on_screen(s, w, h, zxs, zys, zydiff);
     s.okdisegna = on_screen ? 1 : 0;
     if (!on_screen) return;
 
@@ -68,7 +85,7 @@ void DisegnaSPRITE(Game& g, Number alfamode, Number numero, Number zxs, Number z
         }
         g.rt.draw_sprite_scaled(numero, s.zoom * zxs, (zys + zydiff) * s.zoom + s.zydiff2, s.zoom, s.zoom);
     } else {
-        g.rt.draw_sprite(numero, zxs, top);
+        g.rt.draw_sprite(numero, zxs, s.ys1);  // unenlarged, ys1 is zys + zydiff
     }
     s.exam = alfamode;
 }

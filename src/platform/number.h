@@ -41,4 +41,32 @@ inline int to_int(float v) {
     return (bits >> 31) != 0 ? -static_cast<int>(whole) : static_cast<int>(whole);
 }
 
+// True when `v` is a whole number below 2^24 in magnitude, which both
+// number types hold exactly, with it in `out`; sums and products of such
+// numbers within that range are then the same in int. The handheld's 32-bit
+// numbers are read from their bits, with no floating-point call.
+inline bool whole_number(double v, int& out) {
+    if (!(std::fabs(v) < 16777216.0)) return false;  // also NaN
+    const int whole = static_cast<int>(v);
+    if (static_cast<double>(whole) != v) return false;
+    out = whole;
+    return true;
+}
+
+inline bool whole_number(float v, int& out) {
+    const auto bits = std::bit_cast<std::uint32_t>(v);
+    const std::uint32_t magnitude = bits & 0x7FFFFFFFu;
+    if (magnitude == 0) {  // either zero
+        out = 0;
+        return true;
+    }
+    const std::uint32_t exponent = magnitude >> 23;
+    if (exponent < 127 || exponent >= 127 + 24) return false;  // below 1, or 2^24 and beyond
+    // The mantissa bits below the units must all be zero.
+    const std::uint32_t fraction_bits = 127 + 23 - exponent;
+    if (fraction_bits > 0 && (magnitude & ((1u << fraction_bits) - 1)) != 0) return false;
+    out = to_int(v);
+    return true;
+}
+
 }  // namespace zolp

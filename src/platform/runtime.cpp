@@ -150,9 +150,16 @@ void Runtime::capture_sprite(Number n, Number x, Number y, Number w, Number h) {
 }
 
 void Runtime::get_sprite_size(Number n, Number& w, Number& h) const {
+    int width = 0, height = 0;
+    get_sprite_size(n, width, height);
+    w = static_cast<Number>(width);
+    h = static_cast<Number>(height);
+}
+
+void Runtime::get_sprite_size(Number n, int& w, int& h) const {
     const render::Image* s = renderer_.sprite(to_int(n));
-    w = s ? static_cast<Number>(s->w) : 0;
-    h = s ? static_cast<Number>(s->h) : 0;
+    w = s ? s->w : 0;
+    h = s ? s->h : 0;
 }
 
 void Runtime::draw_sprite(Number n, Number x, Number y) {

@@ -70,6 +70,8 @@ public:
     void set_transparent_color(Number packed);
     void capture_sprite(Number n, Number x, Number y, Number w, Number h);
     void get_sprite_size(Number n, Number& w, Number& h) const;
+    // The same in whole pixels, for callers that work out positions in int.
+    void get_sprite_size(Number n, int& w, int& h) const;
     void draw_sprite(Number n, Number x, Number y);
     void draw_sprite_scaled(Number n, Number x, Number y, Number sx, Number sy);
     void draw_sprite_rotated(Number n, Number x, Number y, Number degrees);
