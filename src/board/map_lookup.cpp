@@ -22,8 +22,7 @@ const char* const kDirectionSteps = " 0-1 1 0 0 1-1 0";
 // Code of the byte at `position` (truncated toward zero), 0 outside the string:
 // the same as taking a one-character substring and its first code, without
 // building the substring on every lookup of every drawn cell.
-int code_at(const std::string& text, Number position) {
-    const int at = to_int(position);
+int code_at(const std::string& text, int at) {
     if (at < 0 || at >= static_cast<int>(text.size())) return 0;
     return static_cast<unsigned char>(text[static_cast<std::size_t>(at)]);
 }
@@ -48,10 +47,29 @@ void letter_at(const std::string& text, std::size_t at, std::string& out) {
     }
 }
 
+// A character code less the code offset chrdiff; in int when chrdiff is a
+// whole number, where both give the same.
+Number code_less_offset(const State& s, int code) {
+    int offset = 0;
+    if (whole_number(s.chrdiff, offset)) return static_cast<Number>(code - offset);
+    return static_cast<Number>(code) - s.chrdiff;
+}
+
+// The position of cell (x, y) in the map line, truncated toward zero; in int
+// when both are whole numbers small enough that the sum is exact either way.
+int cell_position(Number x, Number y) {
+    int column = 0, row = 0;
+    constexpr int kRange = 1 << 16;
+    if (whole_number(x, column) && whole_number(y, row) && column > -kRange && column < kRange && row > -kRange &&
+        row < kRange)
+        return row * kBoardSide + column;
+    return to_int(y * kBoardSide + x);
+}
+
 void look_up(State& s, Number x, Number y, Number& stored, Number& shown, std::string& class_letter,
              std::string& parameter_letter) {
-    stored = code_at(s.mappa_Str, y * kBoardSide + x) - s.chrdiff;
-    shown = code_at(s.pezzi_Str(stored), s.rotazione) - s.chrdiff;
+    stored = code_less_offset(s, code_at(s.mappa_Str, cell_position(x, y)));
+    shown = code_less_offset(s, code_at(s.pezzi_Str(stored), to_int(s.rotazione)));
     const std::string& descriptor = s.pezzi_Str(shown);
     letter_at(descriptor, kClassLetter, class_letter);
     letter_at(descriptor, kParameterLetter, parameter_letter);

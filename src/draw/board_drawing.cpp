@@ -101,6 +101,56 @@ void set_board_cell(State& s, int rotation, Number xm, Number ym) {
 
 bool on_board(Number x, Number y) { return x >= 0 && x <= kLastBoardCell && y >= 0 && y <= kLastBoardCell; }
 
+// The board window's edges when all four are whole numbers small enough
+// that adding a screen cell to them is exact: then the cells are worked out
+// in int.
+struct WholeWindow {
+    bool whole = false;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+WholeWindow whole_window(const State& s, int rotation) {
+    constexpr int kRange = 1 << 20;
+    WholeWindow w;
+    w.whole = rotation >= 0 && whole_number(s.rx0, w.x0) && whole_number(s.ry0, w.y0) &&
+              whole_number(s.rx1, w.x1) && whole_number(s.ry1, w.y1);
+    for (const int edge : {w.x0, w.y0, w.x1, w.y1})
+        if (edge <= -kRange || edge >= kRange) w.whole = false;
+    return w;
+}
+
+// Sets xr, yr to the board cell that screen cell (column, row) shows, as
+// set_board_cell does; true when it lies on the board.
+bool board_cell(State& s, int rotation, const WholeWindow& window, int column, int row, Number xm, Number ym) {
+    if (!window.whole) {
+        set_board_cell(s, rotation, xm, ym);
+        return on_board(s.xr, s.yr);
+    }
+    int x = 0, y = 0;
+    switch (rotation) {
+    case 0:
+        x = column + window.x0;
+        y = row + window.y0;
+        break;
+    case 1:
+        x = row + window.x0;
+        y = window.y1 - column;
+        break;
+    case 2:
+        x = window.x1 - column;
+        y = window.y1 - row;
+        break;
+    default:
+        x = window.x1 - row;
+        y = column + window.y0;
+        break;
+    }
+    s.xr = static_cast<Number>(x);
+    s.yr = static_cast<Number>(y);
+    constexpr int kLast = static_cast<int>(kLastBoardCell);
+    return x >= 0 && x <= kLast && y >= 0 && y <= kLast;
+}
+
 // What a frame's cells share: the view's switches, which drawing the board
 // does not change, read once per frame.
 struct Walk {
@@ -227,6 +277,7 @@ void DisegnaSCHEMA(Game& g) {
     // screen cells are counted in int.
     const int last = to_int(s.xym), first_column = to_int(s.xm1), last_column = to_int(s.xm2);
     const int column_step = to_int(s.xms);
+    const WholeWindow window = whole_window(s, walk.rotation);
     for (int row = 0; row <= last; ++row) {
         const auto ym = static_cast<Number>(row);
         for (int column = first_column; column_step > 0 ? column <= last_column : column >= last_column;
@@ -234,8 +285,7 @@ void DisegnaSCHEMA(Game& g) {
             const auto xm = static_cast<Number>(column);
             s.xg = xm;
             s.yg = ym;
-            set_board_cell(s, walk.rotation, xm, ym);
-            if (!on_board(s.xr, s.yr)) continue;
+            if (!board_cell(s, walk.rotation, window, column, row, xm, ym)) continue;
             draw_cell(g, xm, ym, walk);
         }
     }
