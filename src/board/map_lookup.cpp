@@ -47,13 +47,17 @@ void letter_at(const std::string& text, std::size_t at, std::string& out) {
     }
 }
 
-// A character code less the code offset chrdiff; in int when chrdiff is a
-// whole number, where both give the same.
-Number code_less_offset(const State& s, int code) {
+// The code offset chrdiff, read once per lookup: in int when it is a whole
+// number, where subtracting it from a character code gives the same.
+struct CodeOffset {
+    explicit CodeOffset(Number chrdiff) : number(chrdiff), whole(whole_number(chrdiff, offset)) {}
+    Number less(int code) const {
+        return whole ? static_cast<Number>(code - offset) : static_cast<Number>(code) - number;
+    }
+    Number number;
     int offset = 0;
-    if (whole_number(s.chrdiff, offset)) return static_cast<Number>(code - offset);
-    return static_cast<Number>(code) - s.chrdiff;
-}
+    bool whole;
+};
 
 // The position of cell (x, y) in the map line, truncated toward zero; in int
 // when both are whole numbers small enough that the sum is exact either way.
@@ -68,8 +72,9 @@ int cell_position(Number x, Number y) {
 
 void look_up(State& s, Number x, Number y, Number& stored, Number& shown, std::string& class_letter,
              std::string& parameter_letter) {
-    stored = code_less_offset(s, code_at(s.mappa_Str, cell_position(x, y)));
-    shown = code_less_offset(s, code_at(s.pezzi_Str(stored), to_int(s.rotazione)));
+    const CodeOffset chrdiff(s.chrdiff);
+    stored = chrdiff.less(code_at(s.mappa_Str, cell_position(x, y)));
+    shown = chrdiff.less(code_at(s.pezzi_Str(stored), to_int(s.rotazione)));
     const std::string& descriptor = s.pezzi_Str(shown);
     letter_at(descriptor, kClassLetter, class_letter);
     letter_at(descriptor, kParameterLetter, parameter_letter);

@@ -60,12 +60,15 @@ inline bool whole_number(float v, int& out) {
         out = 0;
         return true;
     }
-    const std::uint32_t exponent = magnitude >> 23;
-    if (exponent < 127 || exponent >= 127 + 24) return false;  // below 1, or 2^24 and beyond
+    // Exponents from 1 (127) up to 2^23 (150); below 1 the difference wraps.
+    const std::uint32_t units = (magnitude >> 23) - 127;
+    if (units > 23) return false;
     // The mantissa bits below the units must all be zero.
-    const std::uint32_t fraction_bits = 127 + 23 - exponent;
-    if (fraction_bits > 0 && (magnitude & ((1u << fraction_bits) - 1)) != 0) return false;
-    out = to_int(v);
+    const std::uint32_t mantissa = (magnitude & 0x7FFFFFu) | 0x800000u;
+    const std::uint32_t fraction_bits = 23 - units;
+    if ((mantissa & ((1u << fraction_bits) - 1)) != 0) return false;
+    const auto whole = static_cast<int>(mantissa >> fraction_bits);
+    out = (bits >> 31) != 0 ? -whole : whole;
     return true;
 }
 
