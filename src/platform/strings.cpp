@@ -75,6 +75,10 @@ std::string fraction_text(Number v) {
 }  // namespace
 
 std::string number_text(Number v) {
+    // The usual case, a whole number such as a score or a count, in int:
+    // the same digits, without floating point (zeros of either sign give "0").
+    int whole = 0;
+    if (whole_number(v, whole)) return std::to_string(whole);
     if (std::isnan(v)) return "nan";
     if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
     if (v == 0) return "0";  // also -0
