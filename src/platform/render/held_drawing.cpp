@@ -25,6 +25,7 @@ void Renderer::set_transparent_color(int packed) {
 
 void Renderer::hold_until_capture() {
     release_held();
+    draw_line_run();
     held_.clear();
     holding_ = true;
     held_start_ = {blend_, filtering_, transparent_, target_id_};
