@@ -1,6 +1,7 @@
 // Runs of see-through upright lines on the screen, drawn column by column.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/render/blend.h"
 #include "platform/render/renderer.h"
@@ -46,26 +47,41 @@ void Renderer::draw_line_run_now() {
         run_by_column_[static_cast<std::size_t>(run_column_start_[static_cast<std::size_t>(l.x)]++)] = l;
     const Pixel colour = line_run_colour_;
     blend::with_mode(line_run_blend_, [&](auto op) {
-        // A pixel blended once per line covering it.
-        const auto blended = [op, colour](Pixel p, int times) {
-            for (int k = 0; k < times; ++k) op(p, colour);
-            return p;
+        // A pixel blended once per line covering it; the last few results
+        // are remembered, as the same colours come again and again.
+        constexpr int kRememberedBits = 10;
+        constexpr int kRemembered = 1 << kRememberedBits;
+        Pixel seen[kRemembered], result[kRemembered];
+        int seen_times[kRemembered] = {};
+        const auto blended = [&](Pixel p, int times) {
+            const std::uint32_t slot = ((p + static_cast<std::uint32_t>(times)) * 0x9E3779B1u) >> (32 - kRememberedBits);
+            if (seen_times[slot] == times && seen[slot] == p) return result[slot];
+            Pixel out = p;
+            for (int k = 0; k < times; ++k) op(out, colour);
+            seen[slot] = p;
+            seen_times[slot] = times;
+            result[slot] = out;
+            return out;
         };
         for (std::size_t x = 0; x < w; ++x) {
             const auto first = static_cast<std::size_t>(x == 0 ? 0 : run_column_start_[x - 1]);
             const auto last = static_cast<std::size_t>(run_column_start_[x]);
             if (first == last) continue;
-            // Where the count of covering lines changes: a line's top row
-            // (odd, +1) and the row below its bottom (even, -1), in order.
-            run_events_.clear();
-            for (std::size_t i = first; i < last; ++i) {
-                run_events_.push_back(run_by_column_[i].top * 2 + 1);
-                run_events_.push_back((run_by_column_[i].bottom + 1) * 2);
+            // Where the count of covering lines changes: the lines' top rows
+            // (+1) and the rows below their bottoms (-1), each in order.
+            const std::size_t m = last - first;
+            run_events_.resize(2 * m);
+            int* const tops = run_events_.data();
+            int* const ends = tops + m;
+            for (std::size_t i = 0; i < m; ++i) {
+                tops[i] = run_by_column_[first + i].top;
+                ends[i] = run_by_column_[first + i].bottom + 1;
             }
-            sort_small(run_events_.data(), run_events_.data() + run_events_.size());
+            sort_small(tops, tops + m);
+            sort_small(ends, ends + m);
             int times = 0, from = 0;
-            for (std::size_t e = 0; e < run_events_.size();) {
-                const int row = run_events_[e] >> 1;
+            for (std::size_t t = 0, e = 0; e < m;) {
+                const int row = t < m && tops[t] <= ends[e] ? tops[t] : ends[e];
                 if (times > 0 && row > from) {
                     // Rows [from, row) of this column, each covered `times` times.
                     Pixel* d = &screen_.px[static_cast<std::size_t>(from) * w + x];
@@ -78,7 +94,8 @@ void Renderer::draw_line_run_now() {
                         *d = out;
                     }
                 }
-                for (; e < run_events_.size() && (run_events_[e] >> 1) == row; ++e) times += (run_events_[e] & 1) ? 1 : -1;
+                for (; t < m && tops[t] == row; ++t) ++times;
+                for (; e < m && ends[e] == row; ++e) --times;
                 from = row;
             }
         }

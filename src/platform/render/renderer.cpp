@@ -193,7 +193,7 @@ bool Renderer::shape_pixel(int packed, Pixel& out) {
 }
 
 void Renderer::draw_line(int x1, int y1, int x2, int y2, int packed) {
-    if (held(Held(Held::Op::Line, packed, x1, y1, x2, y2))) return;
+    if (held(Held::Op::Line, packed, x1, y1, x2, y2)) return;
     Pixel colour;
     if (!shape_pixel(packed, colour)) return;
     if (x1 == x2 ? add_to_line_run(x1, y1, y2, colour) : (draw_line_run(), false)) return;
@@ -230,7 +230,7 @@ void Renderer::draw_line(int x1, int y1, int x2, int y2, int packed) {
 }
 
 void Renderer::draw_rect(int x, int y, int w, int h, int packed) {
-    if (held(Held(Held::Op::Rect, packed, x, y, w, h))) return;
+    if (held(Held::Op::Rect, packed, x, y, w, h)) return;
     draw_line_run();
     if (w <= 0 || h <= 0) return;
     Pixel colour;
@@ -253,7 +253,7 @@ void Renderer::draw_rect(int x, int y, int w, int h, int packed) {
 }
 
 void Renderer::clear_to_black() {
-    if (held(Held(Held::Op::Clear))) return;
+    if (held(Held::Op::Clear)) return;
     draw_line_run();
     Image& t = target();
     if (well_formed(t)) fill(t, 0, static_cast<std::size_t>(t.w), 0, static_cast<std::size_t>(t.h), kOpaque);
@@ -301,7 +301,7 @@ void Renderer::create_offscreen(int id, int sprite, int w, int h) {
 
 void Renderer::set_draw_target(int id) {
     if (id >= 0 && (id >= kMaxSurfaces || !surfaces_[id].exists)) return;
-    if (held(Held(Held::Op::Target, id))) {
+    if (held(Held::Op::Target, id)) {
         target_id_ = id < 0 ? -1 : id;  // its picture is made ready when the drawing is done
         return;
     }

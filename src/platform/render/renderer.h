@@ -112,10 +112,17 @@ private:
         int target = -1;
         bool operator==(const HeldStart&) const = default;
     };
-    // Records a call while holding; true when it was held.
+    // Records a call while holding; true when it was held. The second form
+    // makes the record only then.
     bool held(const Held& call) {
         if (!holding_) return false;
         held_.push_back(call);
+        return true;
+    }
+    template <class... Args>
+    bool held(Held::Op op, Args... args) {
+        if (!holding_) return false;
+        held_.emplace_back(op, args...);
         return true;
     }
     // Draws what is held, from the state holding began in, and stops holding.

@@ -208,7 +208,7 @@ const SpriteSpans& Renderer::spans_of(Slot& slot) {
 }
 
 void Renderer::draw_sprite(int n, int x, int y) {
-    if (held(Held(Held::Op::Sprite, n, x, y))) return;
+    if (held(Held::Op::Sprite, n, x, y)) return;
     draw_line_run();
     if (!sprite(n)) return;
     Slot scratch;
