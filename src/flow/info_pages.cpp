@@ -1,5 +1,7 @@
 #include "flow/info_pages.h"
 
+#include <array>
+
 #include "draw/board_frame.h"
 #include "draw/frame_presentation.h"
 #include "draw/text.h"
@@ -40,10 +42,14 @@ void draw_curtain(Game& g) {
     State& s = g.s;
     g.rt.set_blend_mode(kCurtainBlend);
     s.b = kCurtainBend;
+    // How far each middle column arches back: the same in every pass.
+    std::array<Number, kScreenWidth> arch{};
+    for (int r = 0; r < kScreenWidth; ++r)
+        if (r > s.b && r < kScreenWidth - s.b) arch[r] = sin_degrees(r - s.b) * s.b;
     for (int a1 = kFirstPass; a1 >= kLastPass; a1 -= kPassStep) {
         for (int r = 0; r < kScreenWidth; ++r) {
             s.a = a1;
-            if (r > s.b && r < kScreenWidth - s.b) s.a = a1 - sin_degrees(r - s.b) * s.b;
+            if (r > s.b && r < kScreenWidth - s.b) s.a = a1 - arch[r];
             g.rt.draw_line(r, 0, r, s.a, s.coloresfondo);
             g.rt.draw_line(r, kScreenHeight, r, kScreenHeight - s.a, s.coloresfondo);
         }

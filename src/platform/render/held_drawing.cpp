@@ -15,16 +15,17 @@ void Renderer::set_blend(Blend mode) {
 
 void Renderer::set_filtering(bool bilinear) {
     filtering_ = bilinear;
-    held(Held(Held::Op::Filtering, bilinear ? 1 : 0));
+    held(Held::Op::Filtering, bilinear ? 1 : 0);
 }
 
 void Renderer::set_transparent_color(int packed) {
     transparent_ = pixel_from_packed(packed);
-    held(Held(Held::Op::Transparent, packed));
+    held(Held::Op::Transparent, packed);
 }
 
 void Renderer::hold_until_capture() {
     release_held();
+    draw_line_run();
     held_.clear();
     holding_ = true;
     held_start_ = {blend_, filtering_, transparent_, target_id_};

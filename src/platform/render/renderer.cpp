@@ -113,6 +113,7 @@ void Renderer::note_size(const Image& img) {
 
 void Renderer::set_sprite(int n, Image img) {
     release_held();
+    draw_line_run();
     Image* s = picture_to_change(n);
     if (!s) return;
     *s = well_formed(img) ? std::move(img) : Image{};
@@ -134,6 +135,7 @@ void Renderer::capture_sprite(int n, int x, int y, int w, int h) {
 }
 
 void Renderer::capture_now(int n, int x, int y, int w, int h) {
+    draw_line_run();
     if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide) return;
     if (n < 0 || n >= kMaxSprites) return;
     // Into a picture of its own first: the rectangle may come from the
@@ -191,9 +193,10 @@ bool Renderer::shape_pixel(int packed, Pixel& out) {
 }
 
 void Renderer::draw_line(int x1, int y1, int x2, int y2, int packed) {
-    if (held(Held(Held::Op::Line, packed, x1, y1, x2, y2))) return;
+    if (held(Held::Op::Line, packed, x1, y1, x2, y2)) return;
     Pixel colour;
     if (!shape_pixel(packed, colour)) return;
+    if (x1 == x2 ? add_to_line_run(x1, y1, y2, colour) : (draw_line_run(), false)) return;
     const std::int64_t ax = x1, ay = y1, bx = x2, by = y2;
     Image& t = target();
     if (ax == bx || ay == by) {
@@ -227,7 +230,8 @@ void Renderer::draw_line(int x1, int y1, int x2, int y2, int packed) {
 }
 
 void Renderer::draw_rect(int x, int y, int w, int h, int packed) {
-    if (held(Held(Held::Op::Rect, packed, x, y, w, h))) return;
+    if (held(Held::Op::Rect, packed, x, y, w, h)) return;
+    draw_line_run();
     if (w <= 0 || h <= 0) return;
     Pixel colour;
     if (!shape_pixel(packed, colour)) return;
@@ -249,13 +253,15 @@ void Renderer::draw_rect(int x, int y, int w, int h, int packed) {
 }
 
 void Renderer::clear_to_black() {
-    if (held(Held(Held::Op::Clear))) return;
+    if (held(Held::Op::Clear)) return;
+    draw_line_run();
     Image& t = target();
     if (well_formed(t)) fill(t, 0, static_cast<std::size_t>(t.w), 0, static_cast<std::size_t>(t.h), kOpaque);
 }
 
 void Renderer::blit_background(const Image& img) {
     release_held();
+    draw_line_run();
     if (!well_formed(img)) return;
     const int w = std::min(img.w, screen_.w), h = std::min(img.h, screen_.h);
     for (int row = 0; row < h; ++row) {
@@ -267,6 +273,7 @@ void Renderer::blit_background(const Image& img) {
 
 void Renderer::clear_to_background(const Image& img) {
     release_held();
+    draw_line_run();
     if (!well_formed(img)) {
         fill(screen_, 0, static_cast<std::size_t>(screen_.w), 0, static_cast<std::size_t>(screen_.h), kOpaque);
         return;
@@ -281,6 +288,7 @@ void Renderer::clear_to_background(const Image& img) {
 
 void Renderer::create_offscreen(int id, int sprite, int w, int h) {
     release_held();
+    draw_line_run();
     if (id < 0 || id >= kMaxSurfaces || w <= 0 || h <= 0) return;
     Image* picture = picture_to_change(sprite, true);
     if (!picture) return;
@@ -293,10 +301,11 @@ void Renderer::create_offscreen(int id, int sprite, int w, int h) {
 
 void Renderer::set_draw_target(int id) {
     if (id >= 0 && (id >= kMaxSurfaces || !surfaces_[id].exists)) return;
-    if (held(Held(Held::Op::Target, id))) {
+    if (held(Held::Op::Target, id)) {
         target_id_ = id < 0 ? -1 : id;  // its picture is made ready when the drawing is done
         return;
     }
+    draw_line_run();
     // The surface left behind has changed its sprite's picture.
     if (target_id_ >= 0) sprites_[static_cast<std::size_t>(surfaces_[target_id_].sprite)].spans_ready = false;
     target_id_ = id < 0 ? -1 : id;

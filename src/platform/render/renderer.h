@@ -24,10 +24,12 @@ public:
 
     Renderer();
 
-    // The back buffer that present shows (held drawing is done first).
+    // The back buffer that present shows (held drawing and a pending run of
+    // lines are drawn first; the const view shows them not yet).
     const Image& screen() const { return screen_; }
     Image& screen() {
         release_held();
+        draw_line_run();
         return screen_;
     }
 
@@ -110,14 +112,40 @@ private:
         int target = -1;
         bool operator==(const HeldStart&) const = default;
     };
-    // Records a call while holding; true when it was held.
+    // Records a call while holding; true when it was held. The second form
+    // makes the record only then.
     bool held(const Held& call) {
         if (!holding_) return false;
         held_.push_back(call);
         return true;
     }
+    template <class... Args>
+    bool held(Held::Op op, Args... args) {
+        if (!holding_) return false;
+        held_.emplace_back(op, args...);
+        return true;
+    }
     // Draws what is held, from the state holding began in, and stops holding.
     void release_held();
+
+    // See-through upright lines of one colour and mode drawn on the screen
+    // one after another are kept as a run and drawn together before any
+    // other call that draws or reads pixels. Each pixel of the run gets the
+    // mode's blend once for every line covering it, as drawing the lines one
+    // by one gives (the same blend of the same colour, so their order does
+    // not matter), but it is read and written once, and equal pixels down a
+    // column are blended once.
+    struct RunLine {
+        int x, top, bottom;  // on the screen, top <= bottom
+    };
+    // Adds the line from (x, y1) to (x, y2) to the run, or draws the run
+    // when the line is not for it; false when the line is to be drawn by
+    // itself.
+    bool add_to_line_run(int x, int y1, int y2, Pixel colour);
+    void draw_line_run() {
+        if (!line_run_.empty()) draw_line_run_now();
+    }
+    void draw_line_run_now();
     // Ends holding at the capture of sprite n: keeps the picture of the last
     // such capture when nothing differs, else draws and captures.
     void capture_held(int n, int x, int y, int w, int h);
@@ -193,6 +221,13 @@ private:
     std::vector<Held> kept_;
     HeldStart kept_start_;
     std::uint64_t changes_at_kept_ = ~std::uint64_t{0};
+    // The pending run of lines, its colour and mode, and room for drawing it.
+    std::vector<RunLine> line_run_;
+    Pixel line_run_colour_ = 0;
+    Blend line_run_blend_;
+    std::vector<int> run_column_start_;
+    std::vector<RunLine> run_by_column_;
+    std::vector<int> run_events_;
 };
 
 }  // namespace zolp::render

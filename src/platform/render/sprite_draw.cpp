@@ -208,7 +208,8 @@ const SpriteSpans& Renderer::spans_of(Slot& slot) {
 }
 
 void Renderer::draw_sprite(int n, int x, int y) {
-    if (held(Held(Held::Op::Sprite, n, x, y))) return;
+    if (held(Held::Op::Sprite, n, x, y)) return;
+    draw_line_run();
     if (!sprite(n)) return;
     Slot scratch;
     Slot& slot = source_slot(n, scratch);
@@ -248,6 +249,7 @@ void Renderer::draw_sprite_scaled(int n, const Stretch& sx, const Stretch& sy) {
         held(call);
         return;
     }
+    draw_line_run();
     const Image* picture = sprite(n);
     if (!picture) return;
     // A side stretched to its own length, not mirrored, is the sprite at
@@ -364,6 +366,7 @@ void Renderer::draw_sprite_rotated(int n, int x, int y, const Turn& turn) {
         held(call);
         return;
     }
+    draw_line_run();
     if (!sprite(n)) return;
     if (turn.cos == kOne && turn.sin == 0) {
         draw_sprite(n, x, y);
