@@ -1,5 +1,6 @@
 #include "board/map_lookup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/strings.h"
@@ -34,62 +35,63 @@ Number sprite_number(const std::string& field) {
     const auto digit = [&](std::size_t i) { return field[i] >= '0' && field[i] <= '9'; };
     if (field.size() != static_cast<std::size_t>(kSpriteDigits) || !digit(0) || !digit(1) || !digit(2))
         return string_to_number(field);
-    return static_cast<Number>((field[0] - '0') * 100 + (field[1] - '0') * 10 + (field[2] - '0'));
+    return to_number((field[0] - '0') * 100 + (field[1] - '0') * 10 + (field[2] - '0'));
 }
 
-// The one-character substring at `at` (empty beyond the end) into `out`,
-// as string_mid gives it, without a string made on every drawn cell.
-void letter_at(const std::string& text, std::size_t at, std::string& out) {
-    if (at < text.size()) {
-        out.assign(1, text[at]);
-    } else {
-        out.clear();
+// `out` = the `count` bytes of `text` from `at` (fewer where the text ends,
+// none beyond it), as string_mid cuts them. The lookups of every drawn cell
+// store a letter or three digits this way, mostly as many bytes as the
+// string already holds: those are written over in place.
+void set_cut(std::string& out, const std::string& text, std::size_t at, std::size_t count) {
+    const std::size_t n = at < text.size() ? std::min(count, text.size() - at) : 0;
+    if (out.size() != n) {
+        out.assign(text, at < text.size() ? at : 0, n);
+        return;
     }
+    for (std::size_t i = 0; i < n; ++i) out[i] = text[at + i];
 }
 
-// The code offset chrdiff, read once per lookup: in int when it is a whole
-// number, where subtracting it from a character code gives the same.
-struct CodeOffset {
-    explicit CodeOffset(Number chrdiff) : number(chrdiff), whole(whole_number(chrdiff, offset)) {}
-    Number less(int code) const {
-        return whole ? static_cast<Number>(code - offset) : static_cast<Number>(code) - number;
-    }
-    Number number;
-    int offset = 0;
-    bool whole;
-};
+// Cells within this of the board are placed in int: their place is exact
+// either way.
+constexpr int kWholeCellRange = 1 << 16;
+
+int cell_position(int x, int y) { return y * kBoardSide + x; }
 
 // The position of cell (x, y) in the map line, truncated toward zero; in int
-// when both are whole numbers small enough that the sum is exact either way.
+// when both are whole numbers within the range above.
 int cell_position(Number x, Number y) {
     int column = 0, row = 0;
-    constexpr int kRange = 1 << 16;
-    if (whole_number(x, column) && whole_number(y, row) && column > -kRange && column < kRange && row > -kRange &&
-        row < kRange)
-        return row * kBoardSide + column;
+    if (whole_number(x, column) && whole_number(y, row) && column > -kWholeCellRange &&
+        column < kWholeCellRange && row > -kWholeCellRange && row < kWholeCellRange)
+        return cell_position(column, row);
     return to_int(y * kBoardSide + x);
 }
 
-void look_up(State& s, Number x, Number y, Number& stored, Number& shown, std::string& class_letter,
+void look_up(State& s, int position, Number& stored, Number& shown, std::string& class_letter,
              std::string& parameter_letter) {
-    const CodeOffset chrdiff(s.chrdiff);
-    stored = chrdiff.less(code_at(s.mappa_Str, cell_position(x, y)));
-    shown = chrdiff.less(code_at(s.pezzi_Str(stored), to_int(s.rotazione)));
+    const PieceOfCode piece(s.chrdiff);
+    stored = piece(code_at(s.mappa_Str, position));
+    shown = piece(code_at(s.pezzi_Str(stored), to_int(s.rotazione)));
     const std::string& descriptor = s.pezzi_Str(shown);
-    letter_at(descriptor, kClassLetter, class_letter);
-    letter_at(descriptor, kParameterLetter, parameter_letter);
+    set_cut(class_letter, descriptor, kClassLetter, 1);
+    set_cut(parameter_letter, descriptor, kParameterLetter, 1);
 }
 
 }  // namespace
 
 void MappaLeggeTILE(Game& g) {
     State& s = g.s;
-    look_up(s, s.xr, s.yr, s.pez, s.va, s.tipo_Str, s.tipo2_Str);
+    look_up(s, cell_position(s.xr, s.yr), s.pez, s.va, s.tipo_Str, s.tipo2_Str);
+}
+
+void MappaLeggeTILE(Game& g, int x, int y) {
+    State& s = g.s;
+    look_up(s, cell_position(x, y), s.pez, s.va, s.tipo_Str, s.tipo2_Str);
 }
 
 void MappaLeggeTILE2(Game& g) {
     State& s = g.s;
-    look_up(s, s.xrR, s.yrR, s.pezR, s.vaR, s.tipoR_Str, s.tipoR2_Str);
+    look_up(s, cell_position(s.xrR, s.yrR), s.pezR, s.vaR, s.tipoR_Str, s.tipoR2_Str);
 }
 
 void MappaModificaXY(Game& g) {
@@ -102,7 +104,7 @@ void MappaModificaXY(Game& g) {
 
 Number PezzoSPRITE(Game& g, Number valore) {
     State& s = g.s;
-    s.numero_Str = string_mid(s.pezzi_Str(valore), kSpriteField, kSpriteDigits);
+    set_cut(s.numero_Str, s.pezzi_Str(valore), kSpriteField, kSpriteDigits);
     return sprite_number(s.numero_Str);
 }
 

@@ -19,9 +19,28 @@ inline constexpr int kBoardCells = kBoardSide * kBoardSide;
 // pieces ends the program with error 9.
 void MappaLeggeTILE(Game& g);
 
+// MappaLeggeTILE for a caller that has just set xr, yr to the whole numbers
+// x, y (each within ±2^16): the cell's place is counted in int.
+void MappaLeggeTILE(Game& g, int x, int y);
+
 // The same lookup for the cell ahead, (xrR, yrR), into pezR, vaR, tipoR_Str
 // and tipoR2_Str; the outputs of MappaLeggeTILE stay as they are.
 void MappaLeggeTILE2(Game& g);
+
+// Map characters as pieces: a character's code less chrdiff, counted in int
+// while chrdiff is a whole number (read once, for the lookups of a cell).
+class PieceOfCode {
+public:
+    explicit PieceOfCode(Number chrdiff) : chrdiff_(chrdiff), whole_(whole_number(chrdiff, offset_)) {}
+    Number operator()(int code) const {
+        return whole_ ? to_number(code - offset_) : static_cast<Number>(code) - chrdiff_;
+    }
+
+private:
+    Number chrdiff_;
+    int offset_ = 0;
+    bool whole_;
+};
 
 // Writes newtipo_Str into cell (giocx, giocy) of the map string and leaves the
 // cell's position in p. The map keeps its length: an empty newtipo_Str, or a

@@ -17,6 +17,19 @@ inline constexpr Number kCellHeight = 12;
 // puts both at -24.
 void Margini(Game& g);
 
+// How the view enlarges board sprites: read once for all the sprites of a
+// board, which drawing it changes neither zoom, mappafissa nor fix069.
+struct SpriteView {
+    bool enlarged = false;  // zoom > 1 in the scrolling view
+    Number zo = 1;          // the scale of the visibility test: zoom when enlarged
+    // Whether zo (and fix069, when enlarged) are whole numbers small enough
+    // that corners and places of whole-number sprites are counted in int.
+    bool whole = true;
+    int whole_zo = 1;
+    int whole_wall_drop = 0;
+};
+SpriteView sprite_view(const State& s);
+
 // Draws board sprite `numero` for the grid point (zxs, zys), in unenlarged
 // pixels, lifted by `zydiff`, in blend mode `alfamode`. The zoomed scrolling
 // view enlarges it (a sprite without lift is raised by zoom pixels first, a
@@ -24,5 +37,9 @@ void Margini(Game& g);
 // corners falls on the screen. The blend mode is set only when `alfamode`
 // differs from exam, the mode last applied here.
 void DisegnaSPRITE(Game& g, Number alfamode, Number numero, Number zxs, Number zys, Number zydiff);
+
+// The same for a grid point and lift in whole numbers (within ±2^18), with
+// the view read once for many sprites: the board's cells are drawn this way.
+void DisegnaSPRITE(Game& g, const SpriteView& view, Number alfamode, Number numero, int zxs, int zys, int zydiff);
 
 }  // namespace zolp

@@ -25,10 +25,14 @@ Number open_exit_step(const State& s, char parameter) {
 
 Number slide_frame(const State& s, Number piece) {
     const std::string& descriptor = s.pezzi_Str(piece);
-    const int at = to_int(kFirstAnimationCharacter + std::trunc(s.animazione * static_cast<Number>(0.5)));
+    // Each frame character stands for two counts of animazione.
+    int count = 0;
+    const int at = whole_number(s.animazione, count)
+                       ? kFirstAnimationCharacter + count / 2
+                       : to_int(kFirstAnimationCharacter + std::trunc(s.animazione * static_cast<Number>(0.5)));
     const int code =
         at >= 0 && at < static_cast<int>(descriptor.size()) ? static_cast<unsigned char>(descriptor[at]) : 0;
-    return static_cast<Number>(code) - s.chrdiff;
+    return PieceOfCode(s.chrdiff)(code);
 }
 
 void cell_look(Game& g) {
@@ -39,7 +43,7 @@ void cell_look(Game& g) {
     s.diff = 0;
     s.am = 0;
     s.sotto = 0;
-    if (s.editor == 1 && parameter == '!') {  // shown only in the editor, cycling
+    if (parameter == '!' && s.editor == 1) {  // shown only in the editor, cycling
         s.diff = -14;
         s.sotto = 1;
         s.tile += 4 * s.animazione;

@@ -1,8 +1,10 @@
 // The game's number type and the conversions the runtime applies to it.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -70,6 +72,47 @@ inline bool whole_number(float v, int& out) {
     const auto whole = static_cast<int>(mantissa >> fraction_bits);
     out = (bits >> 31) != 0 ? -whole : whole;
     return true;
+}
+
+// An int as the game's number, the same value static_cast gives. The whole
+// numbers that drawing stores per cell and per sprite (cells, pieces, sprite
+// numbers, pixels) are read from a table: on the handheld a conversion from
+// int is a library call, a table load is not.
+inline constexpr int kTabledWholeLow = -1024;
+inline constexpr int kTabledWholeCount = 3072;  // -1024 to 2047
+inline constexpr std::array<Number, kTabledWholeCount> kTabledWholes = [] {
+    std::array<Number, kTabledWholeCount> table{};
+    for (int i = 0; i < kTabledWholeCount; ++i) table[static_cast<std::size_t>(i)] = static_cast<Number>(kTabledWholeLow + i);
+    return table;
+}();
+
+inline Number to_number(int v) {
+    // Counted in unsigned, so that every int outside the table falls beyond it.
+    const unsigned at = static_cast<unsigned>(v) - static_cast<unsigned>(kTabledWholeLow);
+    if (at < static_cast<unsigned>(kTabledWholeCount)) return kTabledWholes[at];
+    return static_cast<Number>(v);
+}
+
+// a == b, for the handheld's 32-bit numbers compared by their bits: the same
+// bits are equal unless they are NaN, which equals nothing, and the two
+// zeros are equal whatever their signs.
+inline bool same_number(double a, double b) { return a == b; }
+
+inline bool same_number(float a, float b) {
+    const auto x = std::bit_cast<std::uint32_t>(a), y = std::bit_cast<std::uint32_t>(b);
+    constexpr std::uint32_t kMagnitude = 0x7FFFFFFFu, kInfinity = 0x7F800000u;
+    if (((x | y) & kMagnitude) == 0) return true;  // +0 and -0
+    return x == y && (x & kMagnitude) <= kInfinity;
+}
+
+// v > 0, for the handheld's 32-bit numbers read from their bits: as a signed
+// int the bits of a positive number lie between those of +0 and of +inf
+// (above them NaN); every negative number, -0 included, has the sign bit.
+inline bool is_positive(double v) { return v > 0; }
+
+inline bool is_positive(float v) {
+    const auto bits = std::bit_cast<std::int32_t>(v);
+    return bits > 0 && bits <= 0x7F800000;
 }
 
 }  // namespace zolp
