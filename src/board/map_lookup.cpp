@@ -38,17 +38,18 @@ Number sprite_number(const std::string& field) {
     return to_number((field[0] - '0') * 100 + (field[1] - '0') * 10 + (field[2] - '0'));
 }
 
-// `out` = the `count` bytes of `text` from `at` (fewer where the text ends,
-// none beyond it), as string_mid cuts them. The lookups of every drawn cell
-// store a letter or three digits this way, mostly as many bytes as the
-// string already holds: those are written over in place.
-void set_cut(std::string& out, const std::string& text, std::size_t at, std::size_t count) {
-    const std::size_t n = at < text.size() ? std::min(count, text.size() - at) : 0;
-    if (out.size() != n) {
-        out.assign(text, at < text.size() ? at : 0, n);
+// `out` = string_mid(text, at, kCount). The lookups of every drawn cell cut
+// a letter or three digits this way, mostly as many bytes as `out` holds
+// already: those are written over in place, without a string made per cell.
+template <int kCount>
+void set_cut(std::string& out, const std::string& text, int at) {
+    const auto size = static_cast<int>(text.size());
+    const int n = at < size ? std::min(kCount, size - at) : 0;
+    if (static_cast<int>(out.size()) != n) {
+        out = string_mid(text, to_number(at), to_number(kCount));
         return;
     }
-    for (std::size_t i = 0; i < n; ++i) out[i] = text[at + i];
+    for (int i = 0; i < n; ++i) out[i] = text[at + i];
 }
 
 // Cells within this of the board are placed in int: their place is exact
@@ -73,8 +74,8 @@ void look_up(State& s, int position, Number& stored, Number& shown, std::string&
     stored = piece(code_at(s.mappa_Str, position));
     shown = piece(code_at(s.pezzi_Str(stored), to_int(s.rotazione)));
     const std::string& descriptor = s.pezzi_Str(shown);
-    set_cut(class_letter, descriptor, kClassLetter, 1);
-    set_cut(parameter_letter, descriptor, kParameterLetter, 1);
+    set_cut<1>(class_letter, descriptor, kClassLetter);
+    set_cut<1>(parameter_letter, descriptor, kParameterLetter);
 }
 
 }  // namespace
@@ -104,7 +105,7 @@ void MappaModificaXY(Game& g) {
 
 Number PezzoSPRITE(Game& g, Number valore) {
     State& s = g.s;
-    set_cut(s.numero_Str, s.pezzi_Str(valore), kSpriteField, kSpriteDigits);
+    set_cut<kSpriteDigits>(s.numero_Str, s.pezzi_Str(valore), kSpriteField);
     return sprite_number(s.numero_Str);
 }
 

@@ -4,8 +4,9 @@ namespace zolp {
 
 namespace {
 
-constexpr Number kScreenWidth = 320;
-constexpr Number kScreenHeight = 240;
+// Whole numbers, so that corners counted in int are compared in int.
+constexpr int kScreenWidth = 320;
+constexpr int kScreenHeight = 240;
 // A wall drawn enlarged stands 3 pixels lower before enlarging.
 constexpr int kEnlargedWallDrop = 3;
 // Positions, lifts and sizes below 2^18 and zooms up to 8 keep every corner
