@@ -193,9 +193,10 @@ struct Walk {
     WholeWindow window;
     WholeCell figure;  // giocx, giocy
     WholeCell target;  // giocx + dx, giocy + dy
-    // The screen place of screen cell (0, 0) in int, when it is whole: the
-    // grid offsets, less the running move in the scrolling view.
-    bool whole_places = false;
+    // The screen place of screen cell (0, 0) in half pixels, when it is a
+    // whole number of them: the grid offsets, less the running move in the
+    // scrolling view, which moves the board by steps of half a pixel.
+    bool places_in_halves = false;
     int origin_x = 0, origin_y = 0;
     SpriteView sprites;
 };
@@ -222,12 +223,12 @@ Walk walk_of(Game& g) {
     figure.whole = whole_in_range(s.giocx, figure.x) && whole_in_range(s.giocy, figure.y);
     walk.target = {figure.whole && whole_in_range(walk.step.dx, dx) && whole_in_range(walk.step.dy, dy),
                    figure.x + dx, figure.y + dy};
-    // The cells' places, zx = 20 xm + bordox - shift, counted in int when the
-    // offsets are whole numbers.
+    // The cells' places, zx = 20 xm + bordox - shift, counted in half pixels
+    // when the offsets are whole numbers of them (doubling is exact).
     const Step shift = board_shift(s, walk.scrolling);
     int bordox = 0, bordoy = 0, shift_x = 0, shift_y = 0;
-    walk.whole_places = whole_in_range(s.bordox, bordox) && whole_in_range(s.bordoy, bordoy) &&
-                        whole_in_range(shift.dx, shift_x) && whole_in_range(shift.dy, shift_y);
+    walk.places_in_halves = whole_in_range(2 * s.bordox, bordox) && whole_in_range(2 * s.bordoy, bordoy) &&
+                            whole_in_range(2 * shift.dx, shift_x) && whole_in_range(2 * shift.dy, shift_y);
     walk.origin_x = bordox - shift_x;
     walk.origin_y = bordoy - shift_y;
     walk.sprites = sprite_view(s);
@@ -261,26 +262,28 @@ CellTurn mark_move(State& s, const Walk& walk, const Cell& cell) {
     return turn;
 }
 
-// Where a cell's sprites hang: (zx, zy), also in int when whole.
+// Where a cell's sprites hang: (zx, zy), also in half pixels when known.
 struct Place {
     Number x = 0, y = 0;
-    bool whole = false;
-    int whole_x = 0, whole_y = 0;
+    bool in_halves = false;
+    int halves_x = 0, halves_y = 0;
 
     // The place one grid row lower.
-    Place lower() const { return {x, y + kCellHeight, whole, whole_x, whole_y + static_cast<int>(kCellHeight)}; }
+    Place lower() const {
+        return {x, y + kCellHeight, in_halves, halves_x, halves_y + 2 * static_cast<int>(kCellHeight)};
+    }
 };
 
 // Sets zx, zy for screen cell (xm, ym) = (xg, yg): the grid point, in the
 // scrolling view moved with the board by the running move.
 Place set_place(State& s, const Walk& walk, const Cell& cell) {
     Place at;
-    if (walk.whole_places) {
-        at.whole = true;
-        at.whole_x = static_cast<int>(kCellWidth) * cell.column + walk.origin_x;
-        at.whole_y = static_cast<int>(kCellHeight) * cell.row + walk.origin_y;
-        s.zx = to_number(at.whole_x);
-        s.zy = to_number(at.whole_y);
+    if (walk.places_in_halves) {
+        at.in_halves = true;
+        at.halves_x = 2 * static_cast<int>(kCellWidth) * cell.column + walk.origin_x;
+        at.halves_y = 2 * static_cast<int>(kCellHeight) * cell.row + walk.origin_y;
+        s.zx = from_halves(at.halves_x);
+        s.zy = from_halves(at.halves_y);
     } else {
         s.zx = kCellWidth * s.xg + s.bordox;
         s.zy = kCellHeight * s.yg + s.bordoy;
@@ -294,12 +297,12 @@ Place set_place(State& s, const Walk& walk, const Cell& cell) {
     return at;
 }
 
-// DisegnaSPRITE at a cell's place, in int when the place and the lift are
-// whole numbers.
+// DisegnaSPRITE at a cell's place, in half pixels when the place is known
+// in them and the lift is a whole number.
 void draw_at(Game& g, const Walk& walk, const Place& at, Number alfamode, Number numero, Number lift) {
     int whole_lift = 0;
-    if (at.whole && whole_in_range(lift, whole_lift))
-        DisegnaSPRITE(g, walk.sprites, alfamode, numero, at.whole_x, at.whole_y, whole_lift);
+    if (at.in_halves && whole_in_range(lift, whole_lift))
+        DisegnaSPRITE(g, walk.sprites, alfamode, numero, HalfPixels{at.halves_x, at.halves_y, 2 * whole_lift});
     else
         DisegnaSPRITE(g, alfamode, numero, at.x, at.y, lift);
 }

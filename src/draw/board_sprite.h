@@ -22,8 +22,8 @@ void Margini(Game& g);
 struct SpriteView {
     bool enlarged = false;  // zoom > 1 in the scrolling view
     Number zo = 1;          // the scale of the visibility test: zoom when enlarged
-    // Whether zo (and fix069, when enlarged) are whole numbers small enough
-    // that corners and places of whole-number sprites are counted in int.
+    // Whether zo (and, when enlarged, fix069) are whole numbers small enough
+    // that places counted in half pixels stay exact in int.
     bool whole = true;
     int whole_zo = 1;
     int whole_wall_drop = 0;
@@ -38,8 +38,14 @@ SpriteView sprite_view(const State& s);
 // differs from exam, the mode last applied here.
 void DisegnaSPRITE(Game& g, Number alfamode, Number numero, Number zxs, Number zys, Number zydiff);
 
-// The same for a grid point and lift in whole numbers (within ±2^18), with
-// the view read once for many sprites: the board's cells are drawn this way.
-void DisegnaSPRITE(Game& g, const SpriteView& view, Number alfamode, Number numero, int zxs, int zys, int zydiff);
+// A sprite's grid point and lift counted in half pixels, each within ±2^18:
+// the scrolling board moves with the figure in steps of half a pixel.
+struct HalfPixels {
+    int x = 0, y = 0, lift = 0;
+};
+
+// The same for a place in half pixels, with the view read once for many
+// sprites: the board's cells are drawn this way.
+void DisegnaSPRITE(Game& g, const SpriteView& view, Number alfamode, Number numero, const HalfPixels& at);
 
 }  // namespace zolp

@@ -93,6 +93,27 @@ inline Number to_number(int v) {
     return static_cast<Number>(v);
 }
 
+// v / 2, exact for every number. The handheld's 32-bit numbers are halved
+// from their bits, one less in the exponent, where that gives a normal
+// number (not zero, too small, infinite or NaN).
+inline double half_of(double v) { return v * 0.5; }
+
+inline float half_of(float v) {
+    const auto bits = std::bit_cast<std::uint32_t>(v);
+    constexpr std::uint32_t kExponentUnit = 0x800000u, kExponent = 0x7F800000u;
+    const std::uint32_t exponent = bits & kExponent;
+    if (exponent <= kExponentUnit || exponent == kExponent) return v * 0.5f;
+    return std::bit_cast<float>(bits - kExponentUnit);
+}
+
+// `halves` / 2 as the game's number, exact for counts of half units below
+// 2^24 in magnitude: the places of the scrolling board, which moves with the
+// figure in steps of half a pixel.
+inline Number from_halves(int halves) {
+    if ((halves & 1) == 0) return to_number(halves >> 1);  // even: exactly halves / 2
+    return half_of(to_number(halves));
+}
+
 // a == b, for the handheld's 32-bit numbers compared by their bits: the same
 // bits are equal unless they are NaN, which equals nothing, and the two
 // zeros are equal whatever their signs.
