@@ -806,7 +806,9 @@ TEST(Renderer, WhatFollowsAClearSeesBlack) {
         c.draw(cleared);
         c.draw(fresh);
         EXPECT_EQ(cleared.screen().px, fresh.screen().px);
-        if (fresh.sprite(2)) EXPECT_EQ(cleared.sprite(2)->px, fresh.sprite(2)->px);
+        if (fresh.sprite(2)) {
+            EXPECT_EQ(cleared.sprite(2)->px, fresh.sprite(2)->px);
+        }
     }
 }
 
