@@ -35,7 +35,13 @@ int string_first_code(const std::string& s) {
 
 std::string string_from_code(Number code) {
     // The modulo is taken on the whole value, so large codes wrap like small
-    // ones; NaN and infinities have no code and give the empty string.
+    // ones; NaN and infinities have no code and give the empty string. The
+    // usual whole codes take their low byte, as the modulo gives it.
+    int small = 0;
+    if (whole_number(code, small)) {
+        const auto byte = static_cast<unsigned char>(small & 0xFF);
+        return byte == 0 ? std::string() : std::string(1, static_cast<char>(byte));
+    }
     const double whole = std::trunc(static_cast<double>(code));
     if (!std::isfinite(whole)) return {};
     double byte = std::fmod(whole, 256.0);
