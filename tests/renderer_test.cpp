@@ -757,3 +757,60 @@ TEST(Renderer, BackgroundIsCopiedOpaqueAndClipped) {
 
 }  // namespace
 }  // namespace zolp::render
+
+namespace zolp::render {
+namespace {
+
+// The screen's clear to black is only done when its pixels are next needed,
+// and skipped under a whole-screen opaque rectangle: whatever follows a
+// clear of a busy screen gives what it gives on a screen black from the start.
+TEST(Renderer, WhatFollowsAClearSeesBlack) {
+    struct Case {
+        const char* name;
+        std::function<void(Renderer&)> draw;
+    };
+    const Image small = numbered(5, 4);
+    const Case cases[] = {
+        {"nothing", [](Renderer&) {}},
+        {"a small rectangle", [](Renderer& r) { r.draw_rect(3, 4, 10, 10, 0x123456); }},
+        {"an opaque rectangle over the screen", [](Renderer& r) { r.draw_rect(-5, -5, 400, 300, 0x123456); }},
+        {"a see-through rectangle over the screen",
+         [](Renderer& r) {
+             set_blend_mode(r, -0.5);
+             r.draw_rect(0, 0, 320, 240, 0x123456);
+         }},
+        {"a run of see-through lines",
+         [](Renderer& r) {
+             set_blend_mode(r, -0.5);
+             for (int x = 0; x < 320; ++x) r.draw_line(x, 0, x, 100, 0x654321);
+         }},
+        {"a sprite", [](Renderer& r) { r.draw_sprite(1, 10, 10); }},
+        {"a capture", [](Renderer& r) { r.capture_sprite(2, 0, 0, 20, 20); }},
+        {"a smaller background", [&](Renderer& r) { r.blit_background(small); }},
+        {"a surface turned onto the screen",
+         [](Renderer& r) {
+             r.create_offscreen(0, 3, 8, 8);
+             r.set_draw_target(0);
+             r.draw_rect(0, 0, 4, 4, 0xFFFFFF);
+             r.set_draw_target(-1);
+             draw_rotated(r, 3, 50, 50, 90);
+         }},
+    };
+    std::mt19937 rng(11);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Renderer cleared, fresh;
+        for (Renderer* r : {&cleared, &fresh}) r->set_sprite(1, numbered(6, 6));
+        cleared.screen() = random_picture(rng, 320, 240, false);
+        cleared.clear_to_black();
+        c.draw(cleared);
+        c.draw(fresh);
+        EXPECT_EQ(cleared.screen().px, fresh.screen().px);
+        if (fresh.sprite(2)) {
+            EXPECT_EQ(cleared.sprite(2)->px, fresh.sprite(2)->px);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zolp::render

@@ -148,5 +148,23 @@ TEST(RuntimeConversions, QuarterTurnsAreExactAndOtherAnglesNearTheirCosineAndSin
     }
 }
 
+TEST(RuntimeConversions, SoundsLeanToTheirSideAtFullLevelAndFadeOnTheOther) {
+    struct Case {
+        Number pan, volume;
+        int left, right, level;
+    };
+    const Case cases[] = {
+        {0, 1, 255, 255, 128},     {-1, 1, 255, 0, 128},      {1, 0.5, 0, 255, 64},   {0.5, 1, 128, 255, 128},
+        {-0.25, 0.25, 255, 191, 32}, {-7, 3, 255, 0, 128},    {7, -1, 0, 255, 0},     {NAN, NAN, 255, 255, 0},
+        {INFINITY, 1, 0, 255, 128}, {0, 0.004, 255, 255, 1},
+    };
+    for (const Case& c : cases) {
+        const SoundLevels got = sound_levels(c.pan, c.volume);
+        EXPECT_EQ(got.left, c.left) << c.pan;
+        EXPECT_EQ(got.right, c.right) << c.pan;
+        EXPECT_EQ(got.volume, c.level) << c.volume;
+    }
+}
+
 }  // namespace
 }  // namespace zolp

@@ -18,6 +18,14 @@ inline constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
 
 enum class InputEvent { None, Quit };
 
+// How a sound plays: each side's level, 0..255 (full on the side the sound
+// leans to, fading on the other), and its volume, 0..kFullVolume.
+struct SoundLevels {
+    static constexpr int kFullVolume = 128;
+    int left = 255, right = 255;
+    int volume = kFullVolume;
+};
+
 // Why the runtime waits for input: a poll loop that presents nothing, or a
 // wait for a key press.
 enum class WaitReason { Poll, Key };
@@ -47,7 +55,7 @@ public:
     // checked it; a file that is missing or refused leaves the slot silent.
     // Returns what reading the file gave.
     virtual SoundFile load_sound(int slot, const std::string& path, int voices) = 0;
-    virtual void play_sound(int slot, double pan, double volume) = 0;
+    virtual void play_sound(int slot, SoundLevels levels) = 0;
     virtual void stop_all_sounds() = 0;
 };
 

@@ -24,9 +24,12 @@ constexpr std::int64_t kKeyWaitSliceNs = kNanosecondsPerSecond / 20;
 constexpr int kCrossfadeSteps = 16;
 constexpr std::int64_t kCrossfadeStepNs = kNanosecondsPerSecond / 32;
 
-double clamp_or_zero(double v, double lo, double hi) {
-    if (std::isnan(v)) return 0;
-    return std::clamp(v, lo, hi);
+// The line a number names: its whole part, when that is one of the store's
+// lines; NaN names none.
+bool line_number(Number line, int& out) {
+    if (!(line > -1 && line < LineStore::kLines)) return false;
+    out = to_int(line);
+    return true;
 }
 
 // Whether two numbers are the very same bits, and so convert alike: told
@@ -91,8 +94,8 @@ void Runtime::report_write_failures() {
 
 std::string Runtime::file_get_line(const std::string& path, Number line) {
     std::string text;
-    const double t = std::trunc(static_cast<double>(line));
-    if (!(t >= 0 && t < LineStore::kLines) || !lines_.get_line(path, static_cast<int>(t), text)) {
+    int number = 0;
+    if (!line_number(line, number) || !lines_.get_line(path, number, text)) {
         set_error(kErrorLineStore);
         return "NO_DATA";
     }
@@ -101,8 +104,8 @@ std::string Runtime::file_get_line(const std::string& path, Number line) {
 }
 
 void Runtime::file_put_line(const std::string& path, Number line, const std::string& text) {
-    const double t = std::trunc(static_cast<double>(line));
-    if (!(t >= 0 && t < LineStore::kLines) || !lines_.put_line(path, static_cast<int>(t), text)) {
+    int number = 0;
+    if (!line_number(line, number) || !lines_.put_line(path, number, text)) {
         set_error(kErrorLineStore);
         return;
     }
@@ -320,10 +323,9 @@ void Runtime::load_sound(const std::string& path, Number slot, Number voices) {
 Number Runtime::play_sound(Number slot, Number pan, Number volume) {
     const int s = to_int(slot);
     if (s < 0 || s >= kSoundSlots) return 0;
-    const double p = pan_sounds_ ? clamp_or_zero(pan, -1, 1) : 0.0;
-    const double v = clamp_or_zero(volume, 0, 1);
-    if (log_) log({DrawCall::Kind::Sound, s, 0, 0, 0, 0, p, v});
-    backend_.play_sound(s, p, v);
+    if (!pan_sounds_) pan = 0;
+    if (log_) log({DrawCall::Kind::Sound, s, 0, 0, 0, 0, clamp_or_zero(pan, -1, 1), clamp_or_zero(volume, 0, 1)});
+    backend_.play_sound(s, sound_levels(pan, volume));
     return 1;
 }
 

@@ -189,4 +189,19 @@ render::Turn turn_of(Number degrees) {
     }
 }
 
+Number clamp_or_zero(Number v, Number lo, Number hi) {
+    if (std::isnan(v)) return 0;
+    return std::clamp(v, lo, hi);
+}
+
+SoundLevels sound_levels(Number pan, Number volume) {
+    constexpr Number kFullLevel = 255;
+    pan = clamp_or_zero(pan, -1, 1);
+    SoundLevels levels;
+    levels.left = static_cast<int>(std::lround(kFullLevel * std::min<Number>(1, 1 - pan)));
+    levels.right = static_cast<int>(std::lround(kFullLevel * std::min<Number>(1, 1 + pan)));
+    levels.volume = static_cast<int>(std::lround(clamp_or_zero(volume, 0, 1) * SoundLevels::kFullVolume));
+    return levels;
+}
+
 }  // namespace zolp

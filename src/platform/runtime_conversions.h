@@ -5,6 +5,7 @@
 // no floating-point arithmetic is left on the way to the pixels.
 #pragma once
 
+#include "platform/backend.h"
 #include "platform/number.h"
 #include "platform/render/draw_params.h"
 
@@ -25,5 +26,14 @@ bool stretch_of(int at, int length, Number factor, render::Stretch& out);
 // A turn by `degrees` counter-clockwise (NaN and infinities as 0). Whole
 // quarter turns are exact; other angles go through their cosine and sine.
 render::Turn turn_of(Number degrees);
+
+// `v` within [lo, hi]; NaN as 0.
+Number clamp_or_zero(Number v, Number lo, Number hi);
+
+// How a sound panned by `pan` (-1 left .. 1 right) plays at `volume` (0..1),
+// each taken within its range and NaN as 0: the side it leans to at full
+// level, the other fading with |pan|; both levels and the volume rounded to
+// nearest, in the build's own numbers.
+SoundLevels sound_levels(Number pan, Number volume);
 
 }  // namespace zolp

@@ -35,19 +35,17 @@ int string_first_code(const std::string& s) {
 
 std::string string_from_code(Number code) {
     // The modulo is taken on the whole value, so large codes wrap like small
-    // ones; NaN and infinities have no code and give the empty string.
-    // Whole codes of the usual size are worked in int, without the
-    // floating-point unit that the handheld lacks.
-    int byte = 0;
-    if (whole_number(code, byte)) {
-        byte = (byte % 256 + 256) % 256;
-    } else {
-        const double whole = std::trunc(static_cast<double>(code));
-        if (!std::isfinite(whole)) return {};
-        double wrapped = std::fmod(whole, 256.0);
-        if (wrapped < 0) wrapped += 256.0;
-        byte = static_cast<int>(wrapped);
+    // ones; NaN and infinities have no code and give the empty string. The
+    // usual whole codes take their low byte, as the modulo gives it.
+    int small = 0;
+    if (whole_number(code, small)) {
+        const auto byte = static_cast<unsigned char>(small & 0xFF);
+        return byte == 0 ? std::string() : std::string(1, static_cast<char>(byte));
     }
+    const double whole = std::trunc(static_cast<double>(code));
+    if (!std::isfinite(whole)) return {};
+    double byte = std::fmod(whole, 256.0);
+    if (byte < 0) byte += 256.0;
     if (byte == 0) return {};
     return std::string(1, static_cast<char>(static_cast<unsigned char>(byte)));
 }

@@ -36,7 +36,7 @@ public:
     void sleep_ns(std::int64_t ns) override;
     void wait_input(std::int64_t ns, WaitReason why) override;
     SoundFile load_sound(int slot, const std::string& path, int voices) override;
-    void play_sound(int, double, double) override {}
+    void play_sound(int, SoundLevels) override {}
     void stop_all_sounds() override {}
 
     std::uint64_t tick() const { return tick_; }

@@ -132,6 +132,7 @@ bool Renderer::same_column_lines(std::size_t x, std::size_t other) const {
 }
 
 void Renderer::draw_line_run_now() {
+    settle_black();
     const auto w = static_cast<std::size_t>(screen_.w);
     // The lines by column (a counting sort: they mostly come column by column).
     run_column_start_.assign(w + 1, 0);

@@ -84,11 +84,22 @@ void walk_line(std::int64_t a1, std::int64_t b1, std::int64_t a2, std::int64_t b
 Renderer::Renderer() : screen_(kWidth, kHeight, kOpaque), surfaces_(kMaxSurfaces) {}
 
 Image& Renderer::target() {
-    return target_id_ >= 0 ? sprites_[static_cast<std::size_t>(surfaces_[target_id_].sprite)].picture : screen_;
+    if (target_id_ >= 0) return sprites_[static_cast<std::size_t>(surfaces_[target_id_].sprite)].picture;
+    settle_black();
+    return screen_;
 }
 
 const Image& Renderer::target() const {
-    return target_id_ >= 0 ? sprites_[static_cast<std::size_t>(surfaces_[target_id_].sprite)].picture : screen_;
+    if (target_id_ >= 0) return sprites_[static_cast<std::size_t>(surfaces_[target_id_].sprite)].picture;
+    settle_black();
+    return screen_;
+}
+
+void Renderer::settle_black() const {
+    if (!black_owed_) return;
+    black_owed_ = false;
+    if (well_formed(screen_))
+        fill(screen_, 0, static_cast<std::size_t>(screen_.w), 0, static_cast<std::size_t>(screen_.h), kOpaque);
 }
 
 // A surface's own size: its picture is made that size when drawing into it
@@ -235,6 +246,10 @@ void Renderer::draw_rect(int x, int y, int w, int h, int packed) {
     if (w <= 0 || h <= 0) return;
     Pixel colour;
     if (!shape_pixel(packed, colour)) return;
+    // An opaque rectangle over the whole screen leaves nothing of an owed black.
+    if (blend_.kind == Blend::Kind::Opaque && target_id_ < 0 && x <= 0 && y <= 0 &&
+        std::int64_t{x} + w >= screen_.w && std::int64_t{y} + h >= screen_.h)
+        black_owed_ = false;
     Image& t = target();
     const std::int64_t x0 = std::max<std::int64_t>(x, 0), x1 = std::min<std::int64_t>(std::int64_t{x} + w, t.w);
     const std::int64_t y0 = std::max<std::int64_t>(y, 0), y1 = std::min<std::int64_t>(std::int64_t{y} + h, t.h);
@@ -255,6 +270,10 @@ void Renderer::draw_rect(int x, int y, int w, int h, int packed) {
 void Renderer::clear_to_black() {
     if (held(Held::Op::Clear)) return;
     draw_line_run();
+    if (target_id_ < 0) {
+        black_owed_ = true;
+        return;
+    }
     Image& t = target();
     if (well_formed(t)) fill(t, 0, static_cast<std::size_t>(t.w), 0, static_cast<std::size_t>(t.h), kOpaque);
 }
@@ -262,6 +281,7 @@ void Renderer::clear_to_black() {
 void Renderer::blit_background(const Image& img) {
     release_held();
     draw_line_run();
+    settle_black();
     if (!well_formed(img)) return;
     const int w = std::min(img.w, screen_.w), h = std::min(img.h, screen_.h);
     for (int row = 0; row < h; ++row) {
@@ -274,6 +294,7 @@ void Renderer::blit_background(const Image& img) {
 void Renderer::clear_to_background(const Image& img) {
     release_held();
     draw_line_run();
+    black_owed_ = false;  // every pixel is written below
     if (!well_formed(img)) {
         fill(screen_, 0, static_cast<std::size_t>(screen_.w), 0, static_cast<std::size_t>(screen_.h), kOpaque);
         return;

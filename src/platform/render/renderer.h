@@ -27,10 +27,14 @@ public:
 
     // The back buffer that present shows (held drawing and a pending run of
     // lines are drawn first; the const view shows them not yet).
-    const Image& screen() const { return screen_; }
+    const Image& screen() const {
+        settle_black();
+        return screen_;
+    }
     Image& screen() {
         release_held();
         draw_line_run();
+        settle_black();
         return screen_;
     }
 
@@ -79,7 +83,10 @@ public:
     }
     void draw_rect(int x, int y, int w, int h, int packed);      // filled
 
-    // Fills the current target with opaque black.
+    // Fills the current target with opaque black. The screen's pixels are
+    // only filled when something next reads or draws them, and not at all
+    // when an opaque rectangle covers the whole screen first, as the game's
+    // frames begin.
     void clear_to_black();
     // Copies a picture opaquely to the top-left of the screen (the background).
     void blit_background(const Image& img);
@@ -228,7 +235,12 @@ private:
     void draw_filtered(const Slot& s, Image& t, const ScaledAxis& ax, const ScaledAxis& ay, int x0, int x1, int y0,
                        int y1);
 
-    Image screen_;
+    // Fills the screen with the black that clear_to_black left owing.
+    void settle_black() const;
+
+    // The screen; while black_owed_ it is black whatever its pixels hold.
+    mutable Image screen_;
+    mutable bool black_owed_ = false;
     std::vector<Slot> sprites_;  // grows to the highest number used
     std::vector<Surface> surfaces_;
     // Per target column: the source column and its weight of the filtered

@@ -215,10 +215,12 @@ void Renderer::draw_sprite(int n, int x, int y) {
     Slot& slot = source_slot(n, scratch);
     const Image& s = slot.picture;
     Image& t = target();
-    const std::int64_t x0 = std::max<std::int64_t>(x, 0), x1 = std::min<std::int64_t>(std::int64_t{x} + s.w, t.w);
-    const std::int64_t y0 = std::max<std::int64_t>(y, 0), y1 = std::min<std::int64_t>(std::int64_t{y} + s.h, t.h);
-    if (x0 >= x1 || y0 >= y1) return;
     const SpriteSpans& runs = spans_of(slot);
+    // Only the rows that hold drawn pixels are visited.
+    const std::int64_t x0 = std::max<std::int64_t>(x, 0), x1 = std::min<std::int64_t>(std::int64_t{x} + s.w, t.w);
+    const std::int64_t y0 = std::max<std::int64_t>(std::int64_t{y} + runs.top, 0);
+    const std::int64_t y1 = std::min<std::int64_t>(std::int64_t{y} + runs.bottom, t.h);
+    if (x0 >= x1 || y0 >= y1) return;
     // Visible source columns [first, end).
     const auto first = static_cast<int>(x0 - x), end = static_cast<int>(x1 - x);
     blend::with_mode(blend_, slot.premultiplied, [&](auto op) {

@@ -419,18 +419,15 @@ void SdlBackend::assign_channels() {
     Mix_AllocateChannels(total);
 }
 
-void SdlBackend::play_sound(int slot, double pan, double volume) {
+void SdlBackend::play_sound(int slot, SoundLevels levels) {
+    static_assert(SoundLevels::kFullVolume == MIX_MAX_VOLUME);
     if (!audio_ || slot < 0 || slot >= kSoundSlots || !chunks_[slot]) return;
-    pan = std::isnan(pan) ? 0.0 : std::clamp(pan, -1.0, 1.0);
-    volume = std::isnan(volume) ? 0.0 : std::clamp(volume, 0.0, 1.0);
     const int first = first_channel_[slot];
     for (int channel = first; channel < first + voices_[slot]; ++channel) {
         if (Mix_Playing(channel)) continue;
-        // Full on the side the sound leans to, fading on the other.
-        const auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0, 1.0 - pan)));
-        const auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0, 1.0 + pan)));
-        Mix_SetPanning(channel, left, right);
-        Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+        Mix_SetPanning(channel, static_cast<Uint8>(std::clamp(levels.left, 0, 255)),
+                       static_cast<Uint8>(std::clamp(levels.right, 0, 255)));
+        Mix_Volume(channel, std::clamp(levels.volume, 0, SoundLevels::kFullVolume));
         Mix_PlayChannel(channel, chunks_[slot], 0);
         return;
     }

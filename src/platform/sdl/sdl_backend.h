@@ -64,7 +64,7 @@ public:
     void wait_input(std::int64_t ns, WaitReason why) override;
 
     SoundFile load_sound(int slot, const std::string& path, int voices) override;
-    void play_sound(int slot, double pan, double volume) override;
+    void play_sound(int slot, SoundLevels levels) override;
     void stop_all_sounds() override;
 
     // The window, once open, for tests that resize it or read what it shows.
