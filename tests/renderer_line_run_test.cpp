@@ -151,5 +151,32 @@ TEST(RendererLineRun, OpaqueAndTransparentColourLinesAndSurfacesDrawAsBefore) {
     EXPECT_EQ(run.px, draw_all(true).px);
 }
 
+TEST(RendererLineRun, ALineJoinsTheRunOnlyWhileItsColourIsNotTheTransparentOne) {
+    // The same colour and mode as the line before, but the transparent
+    // colour has become the line's colour in between: nothing is drawn,
+    // and the line after it, once the transparent colour is back, is.
+    std::mt19937 random(3);
+    const Image under = noise(random);
+    const auto draw_all = [&](bool alone) {
+        Renderer r;
+        r.screen() = under;
+        set_blend_mode(r, -0.5);
+        for (const int transparent : {0x000000, 0x204080, 0x000000}) {
+            r.set_transparent_color(transparent);
+            for (int x = 10; x < 20; ++x) {
+                if (alone) {
+                    r.draw_rect(x, 5, 1, 30, 0x204080);
+                } else {
+                    r.draw_line(x, 5, x, 34, 0x204080);
+                }
+            }
+        }
+        return r.screen();
+    };
+    const Image run = draw_all(false);
+    EXPECT_EQ(run.px, draw_all(true).px);
+    EXPECT_NE(run.px, under.px);
+}
+
 }  // namespace
 }  // namespace zolp::render

@@ -1,6 +1,7 @@
 #include "flow/info_pages.h"
 
 #include <array>
+#include <cstddef>
 
 #include "draw/board_frame.h"
 #include "draw/frame_presentation.h"
@@ -24,7 +25,7 @@ constexpr Number kPageZoom = 2;
 // towards the edges.
 constexpr Number kCurtainBlend = static_cast<Number>(-0.5);
 constexpr Number kCurtainBend = 70;
-constexpr int kFirstPass = 120, kLastPass = 40, kPassStep = 20;
+constexpr int kFirstPass = 120, kPassStep = 20, kPasses = 5;
 constexpr int kScreenWidth = 320, kScreenHeight = 240;
 
 // The page text: the words fill the band above y 70 and the band from y 170.
@@ -38,20 +39,46 @@ constexpr Number kWidestLimit = kScreenWidth, kNarrowestLimit = 180;
 constexpr Number kMoreSign = 4;  // offset from chvarie
 constexpr Number kMoreSignX = 280, kMoreSignY = 210;
 
+// The ends of the curtain's lines, the same on every page: column r's x,
+// and per pass the height a of the top line and the end 240 - a of the
+// bottom one, as numbers worked out the way the page works them out.
+struct CurtainLines {
+    std::array<Number, kScreenWidth> x;
+    std::array<std::array<Number, kScreenWidth>, kPasses> top_end, bottom_end;
+};
+
+CurtainLines curtain_lines() {
+    CurtainLines c{};
+    const Number b = kCurtainBend;
+    for (int r = 0; r < kScreenWidth; ++r) {
+        c.x[r] = static_cast<Number>(r);
+        const bool middle = r > b && r < kScreenWidth - b;
+        // How far a middle column arches back: the same in every pass.
+        const Number arch = middle ? sin_degrees(r - b) * b : 0;
+        for (int p = 0; p < kPasses; ++p) {
+            const int a1 = kFirstPass - p * kPassStep;
+            const Number a = middle ? a1 - arch : a1;
+            c.top_end[p][r] = a;
+            c.bottom_end[p][r] = kScreenHeight - a;
+        }
+    }
+    return c;
+}
+
+// Worked out when the program starts, so that a page spends no
+// floating-point work on them (the handheld has no unit for it).
+const CurtainLines kCurtainLines = curtain_lines();
+
 void draw_curtain(Game& g) {
     State& s = g.s;
     g.rt.set_blend_mode(kCurtainBlend);
     s.b = kCurtainBend;
-    // How far each middle column arches back: the same in every pass.
-    std::array<Number, kScreenWidth> arch{};
-    for (int r = 0; r < kScreenWidth; ++r)
-        if (r > s.b && r < kScreenWidth - s.b) arch[r] = sin_degrees(r - s.b) * s.b;
-    for (int a1 = kFirstPass; a1 >= kLastPass; a1 -= kPassStep) {
+    for (int p = 0; p < kPasses; ++p) {
         for (int r = 0; r < kScreenWidth; ++r) {
-            s.a = a1;
-            if (r > s.b && r < kScreenWidth - s.b) s.a = a1 - arch[r];
-            g.rt.draw_line(r, 0, r, s.a, s.coloresfondo);
-            g.rt.draw_line(r, kScreenHeight, r, kScreenHeight - s.a, s.coloresfondo);
+            const Number x = kCurtainLines.x[r];
+            s.a = kCurtainLines.top_end[p][r];
+            g.rt.draw_line(x, 0, x, s.a, s.coloresfondo);
+            g.rt.draw_line(x, kScreenHeight, x, kCurtainLines.bottom_end[p][r], s.coloresfondo);
         }
     }
     g.rt.set_blend_mode(0);
@@ -67,11 +94,13 @@ void draw_page_text(Game& g) {
     s.tes_Str = "";
     s.tst = kAdvance;
     s.xmax = s.tst + kWidestLimit;
-    const Number length = string_length(s.riga_Str);
-    for (Number f = 0; f < length; ++f) {
-        s.tt_Str = string_mid(s.riga_Str, f, 1);
+    // The characters are counted in whole numbers: a page is read a
+    // character at a time, and the handheld has no floating-point unit.
+    const std::size_t length = s.riga_Str.size();
+    for (std::size_t f = 0; f < length; ++f) {
+        s.tt_Str = s.riga_Str.substr(f, 1);
         s.tes_Str += s.tt_Str;
-        if (s.tt_Str != " " && f != length - 1) continue;
+        if (s.tt_Str != " " && f + 1 != length) continue;
         s.xxt = string_length(s.tes_Str) * s.tst;
         if (s.xt + s.xxt > s.xmax) {
             s.xt = 0;

@@ -1,9 +1,11 @@
 #include "platform/runtime.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <type_traits>
 #include <utility>
 
 #include "platform/program_exit.h"
@@ -28,6 +30,13 @@ bool line_number(Number line, int& out) {
     if (!(line > -1 && line < LineStore::kLines)) return false;
     out = to_int(line);
     return true;
+}
+
+// Whether two numbers are the very same bits, and so convert alike: told
+// without a floating-point compare.
+bool same_bits(Number a, Number b) {
+    using Bits = std::conditional_t<sizeof(Number) == sizeof(std::uint32_t), std::uint32_t, std::uint64_t>;
+    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
 }
 
 render::Pixel mix(render::Pixel a, render::Pixel b, int t, int steps) {
@@ -209,7 +218,15 @@ void Runtime::set_blend_mode(Number mode) {
 void Runtime::set_sprite_filtering(Number on) { renderer_.set_filtering(to_int(on) != 0); }
 
 void Runtime::draw_line(Number x1, Number y1, Number x2, Number y2, Number packed) {
-    const int ax = to_int(x1), ay = to_int(y1), bx = to_int(x2), by = to_int(y2), colour = to_int(packed);
+    // An upright line's two x are one number, and lines mostly come in the
+    // colour of the line before: each is converted once.
+    const int ax = to_int(x1), ay = to_int(y1), by = to_int(y2);
+    const int bx = same_bits(x2, x1) ? ax : to_int(x2);
+    if (!same_bits(packed, line_packed_)) {
+        line_packed_ = packed;
+        line_colour_ = to_int(packed);
+    }
+    const int colour = line_colour_;
     if (log_) log({DrawCall::Kind::Line, 0, ax, ay, bx, by, 1, 1, 0, colour});
     renderer_.draw_line(ax, ay, bx, by, colour);
 }

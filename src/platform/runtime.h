@@ -168,6 +168,9 @@ private:
     std::uint64_t frames_ = 0;
     std::vector<DrawCall>* log_ = nullptr;
     Number blend_ = 0;  // the blend mode as the game gave it, for the log
+    // The colour of the last line drawn, as the game gave it and converted.
+    Number line_packed_ = 0;
+    int line_colour_ = 0;
 };
 
 }  // namespace zolp

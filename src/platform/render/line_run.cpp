@@ -2,26 +2,43 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/render/blend.h"
 #include "platform/render/renderer.h"
 
 namespace zolp::render {
 
-bool Renderer::add_to_line_run(int x, int y1, int y2, Pixel colour) {
-    if (target_id_ >= 0 || blend_.kind == Blend::Kind::Opaque) {
-        draw_line_run();
-        return false;
-    }
-    if (!line_run_.empty() && (colour != line_run_colour_ || !(blend_ == line_run_blend_))) draw_line_run_now();
-    line_run_colour_ = colour;
-    line_run_blend_ = blend_;
-    const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), screen_.h - 1);
-    if (x >= 0 && x < screen_.w && top <= bottom) line_run_.push_back({x, top, bottom});
-    return true;
+namespace {
+
+// Room for the lines of a run, kept from one run to the next: a curtain
+// of a few lines per column fits.
+constexpr std::size_t kLineRunRoom = 4096;
+
+constexpr std::size_t kChannelValues = 256;
+constexpr std::size_t kTableSize = 4 * kChannelValues;
+
+// A pixel whose four channels all hold `value`.
+constexpr Pixel grey(std::uint32_t value) { return value * 0x01010101u; }
+
+// The pixel p as table t turns it: each channel's result looked up in that
+// channel's quarter of the table, which holds it in place.
+inline Pixel look_up(const Pixel* t, Pixel p) {
+    return t[p & 0xFFu] | t[kChannelValues + ((p >> 8) & 0xFFu)] | t[2 * kChannelValues + ((p >> 16) & 0xFFu)] |
+           t[3 * kChannelValues + (p >> 24)];
 }
 
-namespace {
+// Fills `out` with one more blend of `colour` than `before` holds (nothing
+// before: none). A blender works on each channel by itself, so blending
+// pixels whose channels all hold one value gives every channel's results.
+template <class Op>
+void next_table(const Op& op, Pixel colour, const Pixel* before, Pixel* out) {
+    for (std::uint32_t v = 0; v < kChannelValues; ++v) {
+        Pixel p = before ? look_up(before, grey(v)) : grey(v);
+        op(p, colour);
+        for (std::uint32_t c = 0; c < 4; ++c) out[c * kChannelValues + v] = p & (0xFFu << (8 * c));
+    }
+}
 
 // Sorts a column's few events in place.
 void sort_small(int* first, int* last) {
@@ -33,7 +50,86 @@ void sort_small(int* first, int* last) {
     }
 }
 
+// Two pixels side by side, read and written as one.
+using PixelPair = std::uint64_t;
+
+// Blends the units of pixels (a pixel, or a pair) from d down to end,
+// `stride` pixels apart, by `blended`: a unit equal to the one above takes
+// its result.
+template <class Unit, class Blended>
+void blend_down(Pixel* d, const Pixel* end, std::size_t stride, const Blended& blended) {
+    Unit in, out;
+    std::memcpy(&in, d, sizeof in);
+    out = blended(in);
+    for (; d != end; d += stride) {
+        Unit p;
+        std::memcpy(&p, d, sizeof p);
+        if (p != in) {
+            in = p;
+            out = blended(p);
+        }
+        std::memcpy(d, &out, sizeof out);
+    }
+}
+
 }  // namespace
+
+bool Renderer::add_to_line_run(int x, int y1, int y2, int packed, Pixel colour) {
+    if (target_id_ >= 0 || blend_.kind == Blend::Kind::Opaque) {
+        draw_line_run();
+        return false;
+    }
+    if (!line_run_.empty() && (colour != line_run_colour_ || !(blend_ == line_run_blend_))) draw_line_run_now();
+    if (line_run_.capacity() < kLineRunRoom) line_run_.reserve(kLineRunRoom);
+    line_run_colour_ = colour;
+    line_run_blend_ = blend_;
+    line_run_begun_ = true;
+    line_run_packed_ = packed;
+    line_run_transparent_ = transparent_;
+    append_to_line_run(x, y1, y2);
+    return true;
+}
+
+const Pixel* Renderer::line_run_tables(int times) {
+    if (run_tables_colour_ != line_run_colour_ || !(run_tables_blend_ == line_run_blend_)) {
+        run_tables_colour_ = line_run_colour_;
+        run_tables_blend_ = line_run_blend_;
+        run_tables_made_ = 0;
+    }
+    run_tables_.resize(kTabledTimes * kTableSize);
+    Pixel* const tables = run_tables_.data();
+    if (times > run_tables_made_) {
+        blend::with_mode(line_run_blend_, [&](auto op) {
+            for (int t = run_tables_made_; t < times; ++t)
+                next_table(op, line_run_colour_, t == 0 ? nullptr : tables + (t - 1) * kTableSize,
+                           tables + t * kTableSize);
+        });
+        run_tables_made_ = times;
+    }
+    return tables;
+}
+
+int Renderer::column_events(std::size_t x, int* tops, int* ends) const {
+    const RunLine* lines = run_by_column_.data() + column_first(x);
+    const int m = run_column_start_[x] - column_first(x);
+    for (int i = 0; i < m; ++i) {
+        tops[i] = lines[i].top;
+        ends[i] = lines[i].bottom + 1;
+    }
+    sort_small(tops, tops + m);
+    sort_small(ends, ends + m);
+    return m;
+}
+
+bool Renderer::same_column_lines(std::size_t x, std::size_t other) const {
+    const int m = run_column_start_[x] - column_first(x);
+    if (run_column_start_[other] - column_first(other) != m) return false;
+    const RunLine* a = run_by_column_.data() + column_first(x);
+    const RunLine* b = run_by_column_.data() + column_first(other);
+    for (int i = 0; i < m; ++i)
+        if (a[i].top != b[i].top || a[i].bottom != b[i].bottom) return false;
+    return true;
+}
 
 void Renderer::draw_line_run_now() {
     settle_black();
@@ -41,66 +137,67 @@ void Renderer::draw_line_run_now() {
     // The lines by column (a counting sort: they mostly come column by column).
     run_column_start_.assign(w + 1, 0);
     for (const RunLine& l : line_run_) ++run_column_start_[static_cast<std::size_t>(l.x) + 1];
-    for (std::size_t c = 1; c <= w; ++c) run_column_start_[c] += run_column_start_[c - 1];
+    int most = 0;  // lines in one column
+    for (std::size_t c = 1; c <= w; ++c) {
+        most = std::max(most, run_column_start_[c]);
+        run_column_start_[c] += run_column_start_[c - 1];
+    }
     run_by_column_.resize(line_run_.size());
-    // Placed at each column's start, which moves on to the next column's.
+    // Placed at each column's start, which moves on to the next column's:
+    // column x's lines end up from column_first(x) up to
+    // run_column_start_[x], in the order they came.
     for (const RunLine& l : line_run_)
         run_by_column_[static_cast<std::size_t>(run_column_start_[static_cast<std::size_t>(l.x)]++)] = l;
-    const Pixel colour = line_run_colour_;
-    blend::with_mode(line_run_blend_, [&](auto op) {
-        // A pixel blended once per line covering it; the last few results
-        // are remembered, as the same colours come again and again.
-        constexpr int kRememberedBits = 10;
-        constexpr int kRemembered = 1 << kRememberedBits;
-        Pixel seen[kRemembered], result[kRemembered];
-        int seen_times[kRemembered] = {};
-        const auto blended = [&](Pixel p, int times) {
-            const std::uint32_t slot = ((p + static_cast<std::uint32_t>(times)) * 0x9E3779B1u) >> (32 - kRememberedBits);
-            if (seen_times[slot] == times && seen[slot] == p) return result[slot];
-            Pixel out = p;
-            for (int k = 0; k < times; ++k) op(out, colour);
-            seen[slot] = p;
-            seen_times[slot] = times;
-            result[slot] = out;
-            return out;
-        };
-        for (std::size_t x = 0; x < w; ++x) {
-            const auto first = static_cast<std::size_t>(x == 0 ? 0 : run_column_start_[x - 1]);
-            const auto last = static_cast<std::size_t>(run_column_start_[x]);
-            if (first == last) continue;
-            // Where the count of covering lines changes: the lines' top rows
-            // (+1) and the rows below their bottoms (-1), each in order.
-            const std::size_t m = last - first;
-            run_events_.resize(2 * m);
-            int* const tops = run_events_.data();
-            int* const ends = tops + m;
-            for (std::size_t i = 0; i < m; ++i) {
-                tops[i] = run_by_column_[first + i].top;
-                ends[i] = run_by_column_[first + i].bottom + 1;
-            }
-            sort_small(tops, tops + m);
-            sort_small(ends, ends + m);
-            int times = 0, from = 0;
-            for (std::size_t t = 0, e = 0; e < m;) {
-                const int row = t < m && tops[t] <= ends[e] ? tops[t] : ends[e];
-                if (times > 0 && row > from) {
-                    // Rows [from, row) of this column, each covered `times` times.
-                    Pixel* d = &screen_.px[static_cast<std::size_t>(from) * w + x];
-                    Pixel in = *d, out = blended(in, times);
-                    for (int r = from; r < row; ++r, d += w) {
-                        if (*d != in) {
-                            in = *d;
-                            out = blended(in, times);
-                        }
-                        *d = out;
+
+    // A pixel covered n times is blended by the table of n, after as many
+    // rounds of the largest table as it takes to get there.
+    const Pixel* const tables = line_run_tables(std::min(most, kTabledTimes));
+    const Pixel* const largest = tables + (kTabledTimes - 1) * kTableSize;
+    // Where the count of covering lines changes down a column: the lines'
+    // top rows (+1) and the rows below their bottoms (-1), each in order.
+    run_events_.resize(2 * static_cast<std::size_t>(most));
+    int* const tops = run_events_.data();
+    int* const ends = tops + most;
+    for (std::size_t x = 0; x < w;) {
+        // The columns from x up to x_end have the same lines.
+        std::size_t x_end = x + 1;
+        while (x_end < w && same_column_lines(x, x_end)) ++x_end;
+        const int m = column_events(x, tops, ends);
+        int times = 0, from = 0;
+        for (int t = 0, e = 0; e < m;) {
+            const int row = t < m && tops[t] <= ends[e] ? tops[t] : ends[e];
+            if (times > 0 && row > from) {
+                const Pixel* table = tables + static_cast<std::size_t>((times - 1) % kTabledTimes) * kTableSize;
+                const auto blended = [&](Pixel p) {
+                    for (int left = times; left > kTabledTimes; left -= kTabledTimes) p = look_up(largest, p);
+                    return look_up(table, p);
+                };
+                const auto blended_pair = [&](PixelPair p) {
+                    Pixel two[2];
+                    std::memcpy(two, &p, sizeof two);
+                    const Pixel left = blended(two[0]);
+                    two[1] = two[1] == two[0] ? left : blended(two[1]);
+                    two[0] = left;
+                    std::memcpy(&p, two, sizeof two);
+                    return p;
+                };
+                // Rows [from, row) of these columns, two columns at a time.
+                const std::size_t rows = static_cast<std::size_t>(row - from) * w;
+                for (std::size_t c = x; c < x_end; c += 2) {
+                    Pixel* d = &screen_.px[static_cast<std::size_t>(from) * w + c];
+                    if (c + 1 < x_end) {
+                        blend_down<PixelPair>(d, d + rows, w, blended_pair);
+                    } else {
+                        blend_down<Pixel>(d, d + rows, w, blended);
                     }
                 }
-                for (; t < m && tops[t] == row; ++t) ++times;
-                for (; e < m && ends[e] == row; ++e) --times;
-                from = row;
             }
+            for (; t < m && tops[t] == row; ++t) ++times;
+            for (; e < m && ends[e] == row; ++e) --times;
+            from = row;
         }
-    });
+        x = x_end;
+    }
     line_run_.clear();
 }
 

@@ -203,11 +203,11 @@ bool Renderer::shape_pixel(int packed, Pixel& out) {
     return true;
 }
 
-void Renderer::draw_line(int x1, int y1, int x2, int y2, int packed) {
+void Renderer::draw_unjoined_line(int x1, int y1, int x2, int y2, int packed) {
     if (held(Held::Op::Line, packed, x1, y1, x2, y2)) return;
     Pixel colour;
     if (!shape_pixel(packed, colour)) return;
-    if (x1 == x2 ? add_to_line_run(x1, y1, y2, colour) : (draw_line_run(), false)) return;
+    if (x1 == x2 ? add_to_line_run(x1, y1, y2, packed, colour) : (draw_line_run(), false)) return;
     const std::int64_t ax = x1, ay = y1, bx = x2, by = y2;
     Image& t = target();
     if (ax == bx || ay == by) {

@@ -3,6 +3,7 @@
 // is a whole number (the handheld has no floating-point unit).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -71,7 +72,15 @@ public:
     // Natural size, turned about the sprite's centre; (x, y) is where its
     // unturned top-left would stand.
     void draw_sprite_rotated(int n, int x, int y, const Turn& turn);
-    void draw_line(int x1, int y1, int x2, int y2, int packed);  // both ends drawn
+    // Both ends drawn. Upright lines mostly come one after another in one
+    // colour and mode, each joining the run of lines the one before joined.
+    void draw_line(int x1, int y1, int x2, int y2, int packed) {
+        if (x1 == x2 && joins_line_run(packed)) {
+            append_to_line_run(x1, y1, y2);
+        } else {
+            draw_unjoined_line(x1, y1, x2, y2, packed);
+        }
+    }
     void draw_rect(int x, int y, int w, int h, int packed);      // filled
 
     // Fills the current target with opaque black. The screen's pixels are
@@ -141,18 +150,46 @@ private:
     // mode's blend once for every line covering it, as drawing the lines one
     // by one gives (the same blend of the same colour, so their order does
     // not matter), but it is read and written once, and equal pixels down a
-    // column are blended once.
+    // column are blended once. What a count of blends makes of each value
+    // of each channel is looked up in tables, made once per colour and mode.
     struct RunLine {
         int x, top, bottom;  // on the screen, top <= bottom
     };
-    // Adds the line from (x, y1) to (x, y2) to the run, or draws the run
-    // when the line is not for it; false when the line is to be drawn by
-    // itself.
-    bool add_to_line_run(int x, int y1, int y2, Pixel colour);
+    // Adds the line from (x, y1) to (x, y2) in `packed`, drawn as `colour`,
+    // to the run, or draws the run when the line is not for it; false when
+    // the line is to be drawn by itself.
+    bool add_to_line_run(int x, int y1, int y2, int packed, Pixel colour);
+    // Whether an upright line in `packed` joins the run as the last line
+    // added did: nothing held, drawn on the screen, the same mode, colour
+    // and transparent colour.
+    bool joins_line_run(int packed) const {
+        return line_run_begun_ && !holding_ && target_id_ < 0 && packed == line_run_packed_ &&
+               blend_ == line_run_blend_ && transparent_ == line_run_transparent_;
+    }
+    // Puts what lies on the screen of the line from (x, y1) to (x, y2) into
+    // the run.
+    void append_to_line_run(int x, int y1, int y2) {
+        const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), screen_.h - 1);
+        if (x >= 0 && x < screen_.w && top <= bottom) line_run_.push_back({x, top, bottom});
+    }
+    // A line that does not join the run as the last line added did.
+    void draw_unjoined_line(int x1, int y1, int x2, int y2, int packed);
     void draw_line_run() {
         if (!line_run_.empty()) draw_line_run_now();
     }
     void draw_line_run_now();
+    // The tables of the run's colour and mode blended 1 to kTabledTimes
+    // times, one after another, made up to `times` if they are not: each 256
+    // results per channel, every result in its place within the pixel.
+    static constexpr int kTabledTimes = 8;
+    const Pixel* line_run_tables(int times);
+    // Where the run's lines of column x begin, once they are sorted by column.
+    int column_first(std::size_t x) const { return x == 0 ? 0 : run_column_start_[x - 1]; }
+    // The rows where column x of the run begins lines (tops) and ends them
+    // (the rows below), each in order; the count of lines.
+    int column_events(std::size_t x, int* tops, int* ends) const;
+    // Whether column `other` has lines from and to the same rows as column x.
+    bool same_column_lines(std::size_t x, std::size_t other) const;
     // Ends holding at the capture of sprite n: keeps the picture of the last
     // such capture when nothing differs, else draws and captures.
     void capture_held(int n, int x, int y, int w, int h);
@@ -233,13 +270,23 @@ private:
     std::vector<Held> kept_;
     HeldStart kept_start_;
     std::uint64_t changes_at_kept_ = ~std::uint64_t{0};
-    // The pending run of lines, its colour and mode, and room for drawing it.
+    // The pending run of lines, its colour and mode, and room for drawing
+    // it; the packed colour and transparent colour of the last line added.
     std::vector<RunLine> line_run_;
     Pixel line_run_colour_ = 0;
     Blend line_run_blend_;
+    bool line_run_begun_ = false;
+    int line_run_packed_ = 0;
+    Pixel line_run_transparent_ = 0;
     std::vector<int> run_column_start_;
     std::vector<RunLine> run_by_column_;
     std::vector<int> run_events_;
+    // The tables of 1, 2, ... blends made so far, and the colour and mode
+    // they are for.
+    std::vector<Pixel> run_tables_;
+    int run_tables_made_ = 0;
+    Pixel run_tables_colour_ = 0;
+    Blend run_tables_blend_;
 };
 
 }  // namespace zolp::render

@@ -127,19 +127,19 @@ void AxisMap::build(const ScaledAxis& axis, std::int64_t from, std::int64_t to) 
 }
 
 const AxisMap& AxisMaps::get(const ScaledAxis& axis, std::int64_t from, std::int64_t to) {
-    ++clock_;
-    Entry* oldest = &entries_.front();
-    for (Entry& e : entries_) {
-        if (e.map.fits(axis, from, to)) {
-            e.used = clock_;
-            return e.map;
-        }
-        if (e.used < oldest->used) oldest = &e;
+    std::size_t at = 0;
+    while (at < kKept && !maps_[order_[at]].fits(axis, from, to)) ++at;
+    // None fits: the least recently used map goes; the one handed out last
+    // is never it.
+    if (at == kKept) {
+        at = kKept - 1;
+        maps_[order_[at]].build(axis, from, to);
     }
-    // The least recently used map goes; the one handed out last is never it.
-    oldest->map.build(axis, from, to);
-    oldest->used = clock_;
-    return oldest->map;
+    // To the front; it is mostly found there or next to it.
+    const std::uint8_t found = order_[at];
+    for (; at > 0; --at) order_[at] = order_[at - 1];
+    order_[0] = found;
+    return maps_[found];
 }
 
 }  // namespace zolp::render

@@ -5,6 +5,8 @@
 // is an exact quotient, found step by step along a row without dividing.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -86,12 +88,14 @@ public:
 
 private:
     static constexpr std::size_t kKept = 32;
-    struct Entry {
-        AxisMap map;
-        std::uint64_t used = 0;
-    };
-    std::vector<Entry> entries_ = std::vector<Entry>(kKept);
-    std::uint64_t clock_ = 0;
+    std::vector<AxisMap> maps_ = std::vector<AxisMap>(kKept);
+    // The maps by last use, the latest first: a drawing mostly goes back
+    // to the few sizes it used last, and so finds them at once.
+    std::array<std::uint8_t, kKept> order_ = [] {
+        std::array<std::uint8_t, kKept> order{};
+        for (std::size_t i = 0; i < kKept; ++i) order[i] = static_cast<std::uint8_t>(i);
+        return order;
+    }();
 };
 
 }  // namespace zolp::render
