@@ -37,20 +37,23 @@ Image noise(std::mt19937& random) {
 
 // Draws the steps; `alone` draws each upright line as a rectangle one pixel
 // wide, which paints the same pixels once each, never as part of a run.
+// An upright line from (x, y1) to (x, y2): drawn as a line, or alone as
+// the one-pixel-wide rectangle it covers.
+void upright_line(Renderer& r, bool alone, int x, int y1, int y2, int colour) {
+    if (alone) {
+        r.draw_rect(x, std::min(y1, y2), 1, std::abs(y2 - y1) + 1, colour);
+    } else {
+        r.draw_line(x, y1, x, y2, colour);
+    }
+}
+
 Image draw(const std::vector<Step>& steps, const Image& under, bool alone, Image* captured) {
     Renderer r;
     r.set_sprite(kGlass, Image(7, 5, 0xFF20C0F0u));
     r.screen() = under;
     for (const Step& s : steps) {
         switch (s.kind) {
-            case Step::Kind::Upright:
-                if (alone) {
-                    const int top = std::min(s.y1, s.y2), bottom = std::max(s.y1, s.y2);
-                    r.draw_rect(s.x, top, 1, bottom - top + 1, s.colour);
-                } else {
-                    r.draw_line(s.x, s.y1, s.x, s.y2, s.colour);
-                }
-                break;
+            case Step::Kind::Upright: upright_line(r, alone, s.x, s.y1, s.y2, s.colour); break;
             case Step::Kind::Slanted: r.draw_line(s.x, s.y1, s.x2, s.y2, s.colour); break;
             case Step::Kind::Blend: set_blend_mode(r, s.mode); break;
             case Step::Kind::Sprite: r.draw_sprite(kGlass, s.x, s.y1); break;
@@ -128,18 +131,11 @@ TEST(RendererLineRun, OpaqueAndTransparentColourLinesAndSurfacesDrawAsBefore) {
         r.screen() = under;
         r.set_transparent_color(0xFF00FF);
         r.create_offscreen(0, 5, 50, 40);
-        const auto line = [&](int x, int y1, int y2, int colour) {
-            if (alone) {
-                r.draw_rect(x, std::min(y1, y2), 1, std::abs(y2 - y1) + 1, colour);
-            } else {
-                r.draw_line(x, y1, x, y2, colour);
-            }
-        };
         for (int i = 0; i < 200; ++i) {
             set_blend_mode(r, i % 4 == 0 ? 0 : -0.5);
             r.set_draw_target(i % 5 == 0 ? 0 : -1);
-            line(static_cast<int>(random() % 320), static_cast<int>(random() % 240), static_cast<int>(random() % 240),
-                 i % 7 == 0 ? 0xFF00FF : 0x204080);
+            upright_line(r, alone, static_cast<int>(random() % 320), static_cast<int>(random() % 240),
+                         static_cast<int>(random() % 240), i % 7 == 0 ? 0xFF00FF : 0x204080);
         }
         r.set_draw_target(-1);
         r.draw_sprite(5, 10, 10);
@@ -163,13 +159,7 @@ TEST(RendererLineRun, ALineJoinsTheRunOnlyWhileItsColourIsNotTheTransparentOne) 
         set_blend_mode(r, -0.5);
         for (const int transparent : {0x000000, 0x204080, 0x000000}) {
             r.set_transparent_color(transparent);
-            for (int x = 10; x < 20; ++x) {
-                if (alone) {
-                    r.draw_rect(x, 5, 1, 30, 0x204080);
-                } else {
-                    r.draw_line(x, 5, x, 34, 0x204080);
-                }
-            }
+            for (int x = 10; x < 20; ++x) upright_line(r, alone, x, 5, 34, 0x204080);
         }
         return r.screen();
     };
