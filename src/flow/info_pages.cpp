@@ -6,6 +6,7 @@
 #include "draw/board_frame.h"
 #include "draw/frame_presentation.h"
 #include "draw/text.h"
+#include "platform/number.h"
 #include "platform/strings.h"
 #include "state/media_path.h"
 #include "state/number_helpers.h"
@@ -39,11 +40,10 @@ constexpr Number kWidestLimit = kScreenWidth, kNarrowestLimit = 180;
 constexpr Number kMoreSign = 4;  // offset from chvarie
 constexpr Number kMoreSignX = 280, kMoreSignY = 210;
 
-// The ends of the curtain's lines, the same on every page: column r's x,
-// and per pass the height a of the top line and the end 240 - a of the
-// bottom one, as numbers worked out the way the page works them out.
+// The ends of the curtain's lines, the same on every page: per pass and
+// column the height a of the top line and the end 240 - a of the bottom
+// one, as numbers worked out the way the page works them out.
 struct CurtainLines {
-    std::array<Number, kScreenWidth> x;
     std::array<std::array<Number, kScreenWidth>, kPasses> top_end, bottom_end;
 };
 
@@ -51,7 +51,6 @@ CurtainLines curtain_lines() {
     CurtainLines c{};
     const Number b = kCurtainBend;
     for (int r = 0; r < kScreenWidth; ++r) {
-        c.x[r] = static_cast<Number>(r);
         const bool middle = r > b && r < kScreenWidth - b;
         // How far a middle column arches back: the same in every pass.
         const Number arch = middle ? sin_degrees(r - b) * b : 0;
@@ -75,7 +74,7 @@ void draw_curtain(Game& g) {
     s.b = kCurtainBend;
     for (int p = 0; p < kPasses; ++p) {
         for (int r = 0; r < kScreenWidth; ++r) {
-            const Number x = kCurtainLines.x[r];
+            const Number x = to_number(r);
             s.a = kCurtainLines.top_end[p][r];
             g.rt.draw_line(x, 0, x, s.a, s.coloresfondo);
             g.rt.draw_line(x, kScreenHeight, x, kCurtainLines.bottom_end[p][r], s.coloresfondo);
