@@ -185,7 +185,7 @@ void Runtime::draw_sprite_scaled(Number n, Number x, Number y, Number sx, Number
     if (log_) log({DrawCall::Kind::Scaled, s, px, py, 0, 0, sx, sy});
     const render::Image* picture = renderer_.sprite(s);
     render::Stretch across, down;
-    if (picture && stretch_of(px, picture->w, sx, across) && stretch_of(py, picture->h, sy, down))
+    if (picture && across_.stretch(px, picture->w, sx, across) && down_.stretch(py, picture->h, sy, down))
         renderer_.draw_sprite_scaled(s, across, down);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/line_store.h"
 #include "platform/number.h"
 #include "platform/render/renderer.h"
+#include "platform/runtime_conversions.h"
 
 namespace zolp {
 
@@ -171,6 +172,8 @@ private:
     // The colour of the last line drawn, as the game gave it and converted.
     Number line_packed_ = 0;
     int line_colour_ = 0;
+    // The sides of the scaled sprites drawn last.
+    SideStretcher across_, down_;
 };
 
 }  // namespace zolp

@@ -53,13 +53,13 @@ std::uint64_t rounded_scaled(const Parts& p, int bits) {
     return (p.mantissa + (std::uint64_t{1} << (right - 1))) >> right;
 }
 
-// The placement of a stretched side from a 32-bit factor, exactly: the
-// factor is m 2^e, so |factor| length is m length 2^e, whose whole part and
-// the start trunc(at + (length - that) / 2) follow from shifts of whole
+// The shape of a stretched side from a 32-bit factor, exactly: the factor
+// is m 2^e, so |factor| length is m length 2^e, whose whole part and the
+// shift (length - that) / 2 of the start follow from shifts of whole
 // numbers, as the same sums on 64-bit numbers give them.
-bool stretch_from_bits(int at, int length, float factor, render::Stretch& out) {
+SideShape shape_from_bits(int length, float factor) {
     const Parts p = parts_of(factor);
-    if (p.nan || length <= 0) return false;
+    if (p.nan || length <= 0) return {};
     std::uint64_t mantissa = p.mantissa;
     int exponent = p.exponent;
     // Magnitudes beyond 10^6 (infinity included) count as 10^6 = 15625 x 2^6.
@@ -68,7 +68,7 @@ bool stretch_from_bits(int at, int length, float factor, render::Stretch& out) {
         mantissa = 15625;
         exponent = 6;
     }
-    if (mantissa == 0) return false;
+    if (mantissa == 0) return {};
     // The stretched length P = q 2^-shift, q = m length, with shift >= 0.
     std::int64_t q = static_cast<std::int64_t>(mantissa) * length;
     int shift = -exponent;
@@ -76,28 +76,31 @@ bool stretch_from_bits(int at, int length, float factor, render::Stretch& out) {
         q <<= -shift;
         shift = 0;
     }
-    if (shift >= 62 || (q >> shift) < 1) return false;  // less than a pixel
-    const std::int64_t size = q >> shift;
+    if (shift >= 62 || (q >> shift) < 1) return {};  // less than a pixel
+    SideShape shape;
+    shape.drawn = true;
+    shape.mirror = p.negative;
+    shape.size = q >> shift;
     // (length - P) / 2 = (length 2^shift - q) / 2^(shift + 1): its floor and
     // whether it has a fraction; a size of at least 1 keeps shift below 40.
     const std::int64_t numerator = (static_cast<std::int64_t>(length) << shift) - q;
-    const std::int64_t whole = numerator >> (shift + 1);
-    const bool fraction = (numerator & ((std::int64_t{1} << (shift + 1)) - 1)) != 0;
-    std::int64_t pos = at + whole;
-    if (pos < 0 && fraction) ++pos;  // toward zero
-    out = {pos, size, p.negative};
-    return true;
+    shape.whole = numerator >> (shift + 1);
+    shape.fraction = (numerator & ((std::int64_t{1} << (shift + 1)) - 1)) != 0;
+    return shape;
 }
 
 // The same from a 64-bit factor, with the sums on 64-bit numbers.
-bool stretch_from_double(int at, int length, double factor, render::Stretch& out) {
-    if (std::isnan(factor) || length <= 0) return false;
+SideShape shape_from_double(int length, double factor) {
+    if (std::isnan(factor) || length <= 0) return {};
     const double magnitude = std::min(std::fabs(factor), 1e6);
     const double size = std::trunc(magnitude * length);
-    if (!(size >= 1)) return false;
-    out = {static_cast<std::int64_t>(std::trunc(at + (length - magnitude * length) / 2)),
-           static_cast<std::int64_t>(size), factor < 0};
-    return true;
+    if (!(size >= 1)) return {};
+    SideShape shape;
+    shape.drawn = true;
+    shape.mirror = factor < 0;
+    shape.size = static_cast<std::int64_t>(size);
+    shape.shift = (length - magnitude * length) / 2;
+    return shape;
 }
 
 // Whole turn and right angle in 1/65536 degree.
@@ -158,12 +161,41 @@ render::Blend blend_of(Number mode) {
     return {p.negative ? render::Blend::Kind::Translucent : render::Blend::Kind::Additive, weight};
 }
 
-bool stretch_of(int at, int length, Number factor, render::Stretch& out) {
+SideShape side_shape(int length, Number factor) {
     if constexpr (std::is_same_v<Number, float>) {
-        return stretch_from_bits(at, length, factor, out);
+        return shape_from_bits(length, factor);
     } else {
-        return stretch_from_double(at, length, factor, out);
+        return shape_from_double(length, factor);
     }
+}
+
+render::Stretch placed(const SideShape& shape, int at) {
+    std::int64_t pos;
+    if constexpr (std::is_same_v<Number, float>) {
+        pos = at + shape.whole;
+        if (pos < 0 && shape.fraction) ++pos;  // toward zero
+    } else {
+        pos = static_cast<std::int64_t>(std::trunc(at + shape.shift));
+    }
+    return {pos, shape.size, shape.mirror};
+}
+
+bool stretch_of(int at, int length, Number factor, render::Stretch& out) {
+    const SideShape shape = side_shape(length, factor);
+    if (shape.drawn) out = placed(shape, at);
+    return shape.drawn;
+}
+
+bool SideStretcher::stretch(int at, int length, Number factor, render::Stretch& out) {
+    const auto bits = std::bit_cast<Bits>(factor);
+    if (!known_ || length != length_ || bits != factor_bits_) {
+        shape_ = side_shape(length, factor);
+        known_ = true;
+        length_ = length;
+        factor_bits_ = bits;
+    }
+    if (shape_.drawn) out = placed(shape_, at);
+    return shape_.drawn;
 }
 
 render::Turn turn_of(Number degrees) {

@@ -5,6 +5,9 @@
 // no floating-point arithmetic is left on the way to the pixels.
 #pragma once
 
+#include <cstdint>
+#include <type_traits>
+
 #include "platform/backend.h"
 #include "platform/number.h"
 #include "platform/render/draw_params.h"
@@ -22,6 +25,37 @@ render::Blend blend_of(Number mode);
 // trunc(at + (length - |factor| length) / 2). False when that is less than
 // a pixel.
 bool stretch_of(int at, int length, Number factor, render::Stretch& out);
+
+// What stretch_of makes of a length and a factor whatever the start: whether
+// the side is drawn, its size and mirroring, and how far its start lies from
+// the unscaled one, (length - |factor| length) / 2: as its floor `whole` and
+// whether a fraction is left (32-bit numbers), or as `shift` (64-bit).
+struct SideShape {
+    bool drawn = false;
+    bool mirror = false;
+    bool fraction = false;
+    std::int64_t size = 0;
+    std::int64_t whole = 0;
+    Number shift = 0;
+};
+SideShape side_shape(int length, Number factor);
+// The side of that shape whose unscaled start is at `at`.
+render::Stretch placed(const SideShape& shape, int at);
+
+// stretch_of for one side of the sprites drawn one after another, keeping
+// the shape of the last length and factor: runs of sprites of one size and
+// factor (board pieces, the glyphs of a text) work it out once.
+class SideStretcher {
+public:
+    bool stretch(int at, int length, Number factor, render::Stretch& out);
+
+private:
+    using Bits = std::conditional_t<sizeof(Number) == sizeof(std::uint32_t), std::uint32_t, std::uint64_t>;
+    bool known_ = false;
+    int length_ = 0;
+    Bits factor_bits_ = 0;  // the factor told by its bits, with no floating-point compare
+    SideShape shape_;
+};
 
 // A turn by `degrees` counter-clockwise (NaN and infinities as 0). Whole
 // quarter turns are exact; other angles go through their cosine and sine.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/render/draw_params.h"
@@ -225,9 +226,9 @@ private:
     // The colour of a line or rectangle as it is stored on the target, and
     // whether it is drawn at all in the current mode.
     bool shape_pixel(int packed, Pixel& out);
-    // The slot of sprite n (which has a picture) to draw from: a copy in
-    // `scratch` when it is the picture being drawn into.
-    Slot& source_slot(int n, Slot& scratch);
+    // The slot of sprite n (which has a picture) to draw from: a copy made
+    // in `scratch` when it is the picture being drawn into.
+    Slot& source_slot(int n, std::optional<Slot>& scratch);
     // Its runs of drawn pixels, built if they are not.
     static const SpriteSpans& spans_of(Slot& slot);
     // The visible target pixels [x0, x1) x [y0, y1) of a scaled sprite,

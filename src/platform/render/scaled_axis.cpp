@@ -1,6 +1,7 @@
 #include "platform/render/scaled_axis.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zolp::render {
 
@@ -84,17 +85,6 @@ void ScaledAxis::linear_run(std::int64_t k, int count, int* left, int* weight) c
     for (int i = 0; i < count; ++i, num += step, q.next()) left[i] = linear_of(*this, num, q.quotient(), weight[i]);
 }
 
-bool scaled_axis(const Stretch& s, int n, int extent, ScaledAxis& axis, int& lo, int& hi) {
-    if (s.size < 1 || n <= 0) return false;
-    axis = {s.pos, s.size, n, s.mirror};
-    const std::int64_t first = std::max<std::int64_t>(s.pos, 0);
-    const std::int64_t end = std::min<std::int64_t>(s.pos + s.size, extent);
-    if (first >= end) return false;
-    lo = static_cast<int>(first);
-    hi = static_cast<int>(end);
-    return true;
-}
-
 void AxisMap::build(const ScaledAxis& axis, std::int64_t from, std::int64_t to) {
     built_ = true;
     n_ = axis.n;
@@ -127,7 +117,14 @@ void AxisMap::build(const ScaledAxis& axis, std::int64_t from, std::int64_t to) 
 }
 
 const AxisMap& AxisMaps::get(const ScaledAxis& axis, std::int64_t from, std::int64_t to) {
-    std::size_t at = 0;
+    // The map handed out last, and the one before it, are mostly the ones
+    // asked for: a sprite's two sides, drawn over and over.
+    if (maps_[order_[0]].fits(axis, from, to)) return maps_[order_[0]];
+    if (maps_[order_[1]].fits(axis, from, to)) {
+        std::swap(order_[0], order_[1]);
+        return maps_[order_[0]];
+    }
+    std::size_t at = 2;
     while (at < kKept && !maps_[order_[at]].fits(axis, from, to)) ++at;
     // None fits: the least recently used map goes; the one handed out last
     // is never it.
@@ -135,7 +132,7 @@ const AxisMap& AxisMaps::get(const ScaledAxis& axis, std::int64_t from, std::int
         at = kKept - 1;
         maps_[order_[at]].build(axis, from, to);
     }
-    // To the front; it is mostly found there or next to it.
+    // To the front.
     const std::uint8_t found = order_[at];
     for (; at > 0; --at) order_[at] = order_[at - 1];
     order_[0] = found;

@@ -5,6 +5,7 @@
 // is an exact quotient, found step by step along a row without dividing.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -34,7 +35,16 @@ struct ScaledAxis {
 // The axis of an n-pixel sprite side stretched as `s`, and its visible part
 // [lo, hi) within a target side of `extent` pixels. False when nothing of it
 // is visible.
-bool scaled_axis(const Stretch& s, int n, int extent, ScaledAxis& axis, int& lo, int& hi);
+inline bool scaled_axis(const Stretch& s, int n, int extent, ScaledAxis& axis, int& lo, int& hi) {
+    if (s.size < 1 || n <= 0) return false;
+    axis = {s.pos, s.size, n, s.mirror};
+    const std::int64_t first = std::max<std::int64_t>(s.pos, 0);
+    const std::int64_t end = std::min<std::int64_t>(s.pos + s.size, extent);
+    if (first >= end) return false;
+    lo = static_cast<int>(first);
+    hi = static_cast<int>(end);
+    return true;
+}
 
 // The unfiltered mapping of an axis over a window [from, to) of its
 // stretched pixels: stretched pixel from + k shows source pixel source[k].

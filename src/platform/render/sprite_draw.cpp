@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "platform/render/blend.h"
 #include "platform/render/renderer.h"
@@ -190,13 +191,13 @@ void opaque_row(Pixel* dst, const Pixel* from, std::int64_t n, const Op& op) {
 
 }  // namespace
 
-Renderer::Slot& Renderer::source_slot(int n, Slot& scratch) {
+Renderer::Slot& Renderer::source_slot(int n, std::optional<Slot>& scratch) {
     Slot& slot = sprites_[static_cast<std::size_t>(n)];
-    if (&slot.picture != &target()) return slot;
-    scratch.picture = slot.picture;
-    scratch.premultiplied = slot.premultiplied;
-    scratch.spans_ready = false;
-    return scratch;
+    if (target_id_ < 0 || &slot.picture != &target()) return slot;
+    scratch.emplace();
+    scratch->picture = slot.picture;
+    scratch->premultiplied = slot.premultiplied;
+    return *scratch;
 }
 
 const SpriteSpans& Renderer::spans_of(Slot& slot) {
@@ -211,7 +212,7 @@ void Renderer::draw_sprite(int n, int x, int y) {
     if (held(Held::Op::Sprite, n, x, y)) return;
     draw_line_run();
     if (!sprite(n)) return;
-    Slot scratch;
+    std::optional<Slot> scratch;
     Slot& slot = source_slot(n, scratch);
     const Image& s = slot.picture;
     Image& t = target();
@@ -265,7 +266,7 @@ void Renderer::draw_sprite_scaled(int n, const Stretch& sx, const Stretch& sy) {
     ScaledAxis ax, ay;
     int x0, x1, y0, y1;
     if (!scaled_axis(sx, picture->w, t.w, ax, x0, x1) || !scaled_axis(sy, picture->h, t.h, ay, y0, y1)) return;
-    Slot scratch;
+    std::optional<Slot> scratch;
     Slot& slot = source_slot(n, scratch);
     const Image* s = &slot.picture;
 
@@ -374,7 +375,7 @@ void Renderer::draw_sprite_rotated(int n, int x, int y, const Turn& turn) {
         draw_sprite(n, x, y);
         return;
     }
-    Slot scratch;
+    std::optional<Slot> scratch;
     const Slot& slot = source_slot(n, scratch);
     const Image* s = &slot.picture;
 
