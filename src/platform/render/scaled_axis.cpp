@@ -1,7 +1,6 @@
 #include "platform/render/scaled_axis.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace zolp::render {
 
@@ -116,27 +115,24 @@ void AxisMap::build(const ScaledAxis& axis, std::int64_t from, std::int64_t to) 
     }
 }
 
+std::size_t AxisMaps::place_of(const ScaledAxis& axis, std::int64_t from) {
+    const auto key = static_cast<std::uint64_t>(axis.n) * 0x9E3779B97F4A7C15ull ^
+                     static_cast<std::uint64_t>(axis.size) * 0xC2B2AE3D27D4EB4Full ^
+                     static_cast<std::uint64_t>(from) * 0x165667B19E3779F9ull ^ (axis.mirror ? 1u : 0u);
+    return static_cast<std::size_t>((key ^ (key >> 29)) % kKept);
+}
+
 const AxisMap& AxisMaps::get(const ScaledAxis& axis, std::int64_t from, std::int64_t to) {
-    // The map handed out last, and the one before it, are mostly the ones
-    // asked for: a sprite's two sides, drawn over and over.
-    if (maps_[order_[0]].fits(axis, from, to)) return maps_[order_[0]];
-    if (maps_[order_[1]].fits(axis, from, to)) {
-        std::swap(order_[0], order_[1]);
-        return maps_[order_[0]];
+    const std::size_t first = place_of(axis, from), second = (first + 1) % kKept;
+    if (maps_[first].fits(axis, from, to)) {
+        last_ = first;
+    } else if (maps_[second].fits(axis, from, to)) {
+        last_ = second;
+    } else {
+        last_ = first == last_ ? second : first;
+        maps_[last_].build(axis, from, to);
     }
-    std::size_t at = 2;
-    while (at < kKept && !maps_[order_[at]].fits(axis, from, to)) ++at;
-    // None fits: the least recently used map goes; the one handed out last
-    // is never it.
-    if (at == kKept) {
-        at = kKept - 1;
-        maps_[order_[at]].build(axis, from, to);
-    }
-    // To the front.
-    const std::uint8_t found = order_[at];
-    for (; at > 0; --at) order_[at] = order_[at - 1];
-    order_[0] = found;
-    return maps_[found];
+    return maps_[last_];
 }
 
 }  // namespace zolp::render

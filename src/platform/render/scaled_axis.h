@@ -6,7 +6,6 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -97,15 +96,13 @@ public:
     const AxisMap& get(const ScaledAxis& axis, std::int64_t from, std::int64_t to);
 
 private:
-    static constexpr std::size_t kKept = 32;
+    // A map is kept in the place its shape hashes to or in the one after:
+    // a lookup tries two places, and a map built goes into whichever of
+    // them does not hold the map handed out last.
+    static constexpr std::size_t kKept = 64;
+    static std::size_t place_of(const ScaledAxis& axis, std::int64_t from);
     std::vector<AxisMap> maps_ = std::vector<AxisMap>(kKept);
-    // The maps by last use, the latest first: a drawing mostly goes back
-    // to the few sizes it used last, and so finds them at once.
-    std::array<std::uint8_t, kKept> order_ = [] {
-        std::array<std::uint8_t, kKept> order{};
-        for (std::size_t i = 0; i < kKept; ++i) order[i] = static_cast<std::uint8_t>(i);
-        return order;
-    }();
+    std::size_t last_ = kKept;  // the map handed out last
 };
 
 }  // namespace zolp::render
