@@ -230,7 +230,7 @@ private:
     // in `scratch` when it is the picture being drawn into.
     Slot& source_slot(int n, std::optional<Slot>& scratch);
     // Its runs of drawn pixels, built if they are not.
-    static const SpriteSpans& spans_of(Slot& slot);
+    static SpriteSpans& spans_of(Slot& slot);
     // The visible target pixels [x0, x1) x [y0, y1) of a scaled sprite,
     // each mixed from the four source pixels around its centre.
     void draw_filtered(const Slot& s, Image& t, const ScaledAxis& ax, const ScaledAxis& ay, int x0, int x1, int y0,

@@ -108,6 +108,20 @@ void gather_doubled(Pixel* d, std::size_t n, const Pixel* row, int u, int step, 
     }
 }
 
+// The rows of `picture` with each pixel twice side by side, mirrored or
+// not, kept with its runs: a sprite drawn at twice its width copies them.
+const Pixel* doubled_rows(SpriteSpans& runs, const Image& picture, bool mirror) {
+    std::vector<Pixel>& rows = runs.doubled[mirror ? 1 : 0];
+    if (rows.empty()) {
+        const auto w = static_cast<std::size_t>(picture.w), h = static_cast<std::size_t>(picture.h);
+        rows.resize(2 * w * h);
+        for (std::size_t v = 0; v < h; ++v)
+            gather_doubled(&rows[2 * w * v], 2 * w, &picture.px[w * v], mirror ? picture.w - 1 : 0, mirror ? -1 : 1,
+                           false);
+    }
+    return rows.data();
+}
+
 // Blends the fully opaque source pixels s[map[i]] onto d[i], keeping d's
 // old pixels in `before`. Along the row the last result serves while both
 // of its inputs repeat, as they do where an enlarged sprite lies over an
@@ -200,7 +214,7 @@ Renderer::Slot& Renderer::source_slot(int n, std::optional<Slot>& scratch) {
     return *scratch;
 }
 
-const SpriteSpans& Renderer::spans_of(Slot& slot) {
+SpriteSpans& Renderer::spans_of(Slot& slot) {
     if (!slot.spans_ready) {
         slot.spans.build(slot.picture);
         slot.spans_ready = true;
@@ -279,7 +293,7 @@ void Renderer::draw_sprite_scaled(int n, const Stretch& sx, const Stretch& sy) {
     // pixels per row, so transparent parts cost nothing. A target row that
     // shows the same source row as the row above takes what it can from
     // that row: in opaque mode its fully opaque runs whole.
-    const SpriteSpans& runs = spans_of(slot);
+    SpriteSpans& runs = spans_of(slot);
     int column_offset, row_offset;
     const AxisMap& column_map = map_for(axis_maps_, ax, x0, x1, column_offset);
     const AxisMap& row_map = map_for(axis_maps_, ay, y0, y1, row_offset);
@@ -291,6 +305,11 @@ void Renderer::draw_sprite_scaled(int n, const Stretch& sx, const Stretch& sy) {
     const int* rows = row_map.source() + row_offset;
     const int width = x1 - x0;
     const bool doubled = column_map.doubles();
+    // Drawn at twice its width and opaquely, a sprite's solid runs are copies
+    // of its doubled rows, kept unless it is drawn from a copy of itself.
+    const Pixel* wide = nullptr;
+    if (doubled && blend_.kind == Blend::Kind::Opaque && !scratch) wide = doubled_rows(runs, *s, ax.mirror) + column_offset;
+    const auto wide_w = 2 * static_cast<std::size_t>(s->w);
     const int step = ax.mirror ? -1 : 1;
     const Pixel* px = s->px.data();
     const auto sw = static_cast<std::size_t>(s->w), tw = static_cast<std::size_t>(t.w);
@@ -318,6 +337,8 @@ void Renderer::draw_sprite_scaled(int n, const Stretch& sx, const Stretch& sy) {
                 } else if constexpr (opaque) {
                     if (repeat) {
                         std::memcpy(dst + lo, dst + lo - tw, count * sizeof(Pixel));
+                    } else if (wide) {
+                        std::memcpy(dst + lo, wide + static_cast<std::size_t>(v) * wide_w + lo, count * sizeof(Pixel));
                     } else if (doubled) {
                         gather_doubled(dst + lo, count, src, cols[lo], step, ((lo + column_offset) & 1) != 0);
                     } else {

@@ -23,6 +23,11 @@ struct SpriteSpans {
     int top = 0;
     int bottom = 0;
 
+    // The picture's rows with every pixel twice side by side, [0] as they
+    // are and [1] mirrored, for drawing the sprite at twice its width: made
+    // on first use, and gone with the runs when the picture changes.
+    std::vector<Pixel> doubled[2];
+
     void build(const Image& img);
 
     // Built a row at a time, left to right: begin_row() before each row's
