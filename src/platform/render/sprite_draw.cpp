@@ -203,6 +203,110 @@ void opaque_row(Pixel* dst, const Pixel* from, std::int64_t n, const Op& op) {
     for (; i < n; ++i) op(dst[i], from[-i]);
 }
 
+// The target rows of one unfiltered scaled sprite: each shows a source
+// row, and each run of drawn pixels of that row lands on one run of
+// target pixels.
+struct ScaledRows {
+    Pixel* dst = nullptr;  // the first row's first visible pixel
+    std::size_t tw = 0;    // target pixels from a row to the next
+    int count = 0;         // rows
+    const int* rows = nullptr;  // the source row of each
+    const Pixel* px = nullptr;  // the source picture and its row length
+    std::size_t sw = 0;
+    const SpriteSpans* runs = nullptr;
+    const AxisMap* columns = nullptr;  // the columns' map, the row's first
+    int column_offset = 0;             // visible pixel at column_offset in
+    int width = 0;                     // it, and the visible pixels
+    const int* cols = nullptr;         // the source column of each of them
+    bool doubled = false;              // twice the width: each source pixel
+    int step = 1;                      // twice, rightwards or leftwards
+    const Pixel* wide = nullptr;  // kept doubled rows, at the first visible
+    std::size_t wide_w = 0;       // pixel, and their length
+};
+
+// The visible target pixels [lo, hi) of a row that show the source run
+// `span`; false when there are none.
+bool visible_run(const ScaledRows& r, const SpriteSpans::Span& span, int& lo, int& hi) {
+    r.columns->stretched(span.begin, span.end, lo, hi);
+    lo = std::max(lo - r.column_offset, 0);
+    hi = std::min(hi - r.column_offset, r.width);
+    return lo < hi;
+}
+
+// The rows by a blender that stores opaque pixels as they are: a solid run
+// is a copy of the row above where that showed the same source row, or of
+// the kept doubled row, or else gathered from the source row.
+template <class Op>
+void opaque_rows(const ScaledRows& r, const Op& op) {
+    const SpriteSpans::Span* spans = r.runs->spans.data();
+    const std::uint32_t* row_first = r.runs->row_first.data();
+    int above = -1;  // source row of the target row above
+    Pixel* dst = r.dst;
+    for (int k = 0; k < r.count; ++k, dst += r.tw) {
+        const auto v = static_cast<std::size_t>(r.rows[k]);
+        const Pixel* src = r.px + v * r.sw;
+        const Pixel* copy = static_cast<int>(v) == above ? dst - r.tw : r.wide ? r.wide + v * r.wide_w : nullptr;
+        const SpriteSpans::Span* span = spans + row_first[v];
+        const SpriteSpans::Span* const end = spans + row_first[v + 1];
+        above = static_cast<int>(v);
+        if (!copy && !r.doubled) {
+            // Every pixel looked up, as a sprite drawn smaller mostly is:
+            // a loop of its own, with no call in it.
+            for (; span != end; ++span) {
+                int lo, hi;
+                if (!visible_run(r, *span, lo, hi)) continue;
+                if (span->solid) {
+                    gather(dst + lo, src, r.cols + lo, static_cast<std::size_t>(hi - lo));
+                } else {
+                    for (int c = lo; c < hi; ++c) op(dst[c], src[r.cols[c]]);
+                }
+            }
+            continue;
+        }
+        for (; span != end; ++span) {
+            int lo, hi;
+            if (!visible_run(r, *span, lo, hi)) continue;
+            const auto count = static_cast<std::size_t>(hi - lo);
+            if (!span->solid) {
+                for (int c = lo; c < hi; ++c) op(dst[c], src[r.cols[c]]);
+            } else if (copy) {
+                std::memcpy(dst + lo, copy + lo, count * sizeof(Pixel));
+            } else if (r.doubled) {
+                gather_doubled(dst + lo, count, src, r.cols[lo], r.step, ((lo + r.column_offset) & 1) != 0);
+            } else {
+                gather(dst + lo, src, r.cols + lo, count);
+            }
+        }
+    }
+}
+
+// The rows by any other blender; `before` has room for a row.
+template <class Op>
+void blended_rows(const ScaledRows& r, const Op& op, Pixel* before) {
+    const SpriteSpans::Span* spans = r.runs->spans.data();
+    const std::uint32_t* row_first = r.runs->row_first.data();
+    int above = -1;  // source row of the target row above
+    Pixel* dst = r.dst;
+    for (int k = 0; k < r.count; ++k, dst += r.tw) {
+        const auto v = static_cast<std::size_t>(r.rows[k]);
+        const Pixel* src = r.px + v * r.sw;
+        const bool repeat = static_cast<int>(v) == above;
+        for (const SpriteSpans::Span* span = spans + row_first[v]; span != spans + row_first[v + 1]; ++span) {
+            int lo, hi;
+            if (!visible_run(r, *span, lo, hi)) continue;
+            const auto count = static_cast<std::size_t>(hi - lo);
+            if (!span->solid) {
+                for (int c = lo; c < hi; ++c) op(dst[c], src[r.cols[c]]);
+            } else if (repeat) {
+                blend_row_below(op, dst + lo, src, r.cols + lo, count, before + lo, dst + lo - r.tw);
+            } else {
+                blend_row(op, dst + lo, src, r.cols + lo, count, before + lo);
+            }
+        }
+        above = static_cast<int>(v);
+    }
+}
+
 }  // namespace
 
 Renderer::Slot& Renderer::source_slot(int n, std::optional<Slot>& scratch) {
@@ -301,56 +405,33 @@ void Renderer::draw_sprite_scaled(int n, const Stretch& sx, const Stretch& sy) {
     row_map.stretched(runs.top, runs.bottom, first_row, end_row);
     first_row = std::max(first_row - row_offset, 0) + y0;
     end_row = std::min(end_row - row_offset, y1 - y0) + y0;
-    const int* cols = column_map.source() + column_offset;
-    const int* rows = row_map.source() + row_offset;
-    const int width = x1 - x0;
-    const bool doubled = column_map.doubles();
+    if (first_row >= end_row) return;
+    ScaledRows r;
+    r.dst = &t.px[static_cast<std::size_t>(first_row) * t.w + static_cast<std::size_t>(x0)];
+    r.tw = static_cast<std::size_t>(t.w);
+    r.count = end_row - first_row;
+    r.rows = row_map.source() + row_offset + (first_row - y0);
+    r.px = s->px.data();
+    r.sw = static_cast<std::size_t>(s->w);
+    r.runs = &runs;
+    r.columns = &column_map;
+    r.column_offset = column_offset;
+    r.width = x1 - x0;
+    r.cols = column_map.source() + column_offset;
+    r.doubled = column_map.doubles();
+    r.step = ax.mirror ? -1 : 1;
     // Drawn at twice its width and opaquely, a sprite's solid runs are copies
     // of its doubled rows, kept unless it is drawn from a copy of itself.
-    const Pixel* wide = nullptr;
-    if (doubled && blend_.kind == Blend::Kind::Opaque && !scratch) wide = doubled_rows(runs, *s, ax.mirror) + column_offset;
-    const auto wide_w = 2 * static_cast<std::size_t>(s->w);
-    const int step = ax.mirror ? -1 : 1;
-    const Pixel* px = s->px.data();
-    const auto sw = static_cast<std::size_t>(s->w), tw = static_cast<std::size_t>(t.w);
-    row_before_.resize(static_cast<std::size_t>(width));
-    Pixel* const before = row_before_.data();
+    if (r.doubled && blend_.kind == Blend::Kind::Opaque && !scratch) {
+        r.wide = doubled_rows(runs, *s, ax.mirror) + column_offset;
+        r.wide_w = 2 * r.sw;
+    }
     blend::with_mode(blend_, slot.premultiplied, [&](auto op) {
-        constexpr bool opaque = blend::kStoresOpaque<decltype(op)>;
-        int above = -1;  // source row of the target row above, in this call
-        for (int row = first_row; row < end_row; ++row) {
-            const int v = rows[row - y0];
-            const Pixel* src = px + static_cast<std::size_t>(v) * sw;
-            Pixel* dst = &t.px[static_cast<std::size_t>(row) * tw + static_cast<std::size_t>(x0)];
-            const bool repeat = v == above;
-            for (std::uint32_t i = runs.row_first[static_cast<std::size_t>(v)];
-                 i < runs.row_first[static_cast<std::size_t>(v) + 1]; ++i) {
-                const SpriteSpans::Span& span = runs.spans[i];
-                int lo, hi;
-                column_map.stretched(span.begin, span.end, lo, hi);
-                lo = std::max(lo - column_offset, 0);
-                hi = std::min(hi - column_offset, width);
-                if (lo >= hi) continue;
-                const auto count = static_cast<std::size_t>(hi - lo);
-                if (!span.solid) {
-                    for (int c = lo; c < hi; ++c) op(dst[c], src[cols[c]]);
-                } else if constexpr (opaque) {
-                    if (repeat) {
-                        std::memcpy(dst + lo, dst + lo - tw, count * sizeof(Pixel));
-                    } else if (wide) {
-                        std::memcpy(dst + lo, wide + static_cast<std::size_t>(v) * wide_w + lo, count * sizeof(Pixel));
-                    } else if (doubled) {
-                        gather_doubled(dst + lo, count, src, cols[lo], step, ((lo + column_offset) & 1) != 0);
-                    } else {
-                        gather(dst + lo, src, cols + lo, count);
-                    }
-                } else if (repeat) {
-                    blend_row_below(op, dst + lo, src, cols + lo, count, before + lo, dst + lo - tw);
-                } else {
-                    blend_row(op, dst + lo, src, cols + lo, count, before + lo);
-                }
-            }
-            above = v;
+        if constexpr (blend::kStoresOpaque<decltype(op)>) {
+            opaque_rows(r, op);
+        } else {
+            row_before_.resize(static_cast<std::size_t>(r.width));
+            blended_rows(r, op, row_before_.data());
         }
     });
 }
