@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "platform/render/draw_params.h"
@@ -228,7 +228,7 @@ private:
     bool shape_pixel(int packed, Pixel& out);
     // The slot of sprite n (which has a picture) to draw from: a copy made
     // in `scratch` when it is the picture being drawn into.
-    Slot& source_slot(int n, std::optional<Slot>& scratch);
+    Slot& source_slot(int n, std::unique_ptr<Slot>& scratch);
     // Its runs of drawn pixels, built if they are not.
     static SpriteSpans& spans_of(Slot& slot);
     // The visible target pixels [x0, x1) x [y0, y1) of a scaled sprite,

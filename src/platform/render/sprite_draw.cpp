@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
+#include <memory>
 
 #include "platform/render/blend.h"
 #include "platform/render/renderer.h"
@@ -309,10 +309,10 @@ void blended_rows(const ScaledRows& r, const Op& op, Pixel* before) {
 
 }  // namespace
 
-Renderer::Slot& Renderer::source_slot(int n, std::optional<Slot>& scratch) {
+Renderer::Slot& Renderer::source_slot(int n, std::unique_ptr<Slot>& scratch) {
     Slot& slot = sprites_[static_cast<std::size_t>(n)];
     if (target_id_ < 0 || &slot.picture != &target()) return slot;
-    scratch.emplace();
+    scratch = std::make_unique<Slot>();
     scratch->picture = slot.picture;
     scratch->premultiplied = slot.premultiplied;
     return *scratch;
@@ -330,7 +330,7 @@ void Renderer::draw_sprite(int n, int x, int y) {
     if (held(Held::Op::Sprite, n, x, y)) return;
     draw_line_run();
     if (!sprite(n)) return;
-    std::optional<Slot> scratch;
+    std::unique_ptr<Slot> scratch;
     Slot& slot = source_slot(n, scratch);
     const Image& s = slot.picture;
     Image& t = target();
@@ -384,7 +384,7 @@ void Renderer::draw_sprite_scaled(int n, const Stretch& sx, const Stretch& sy) {
     ScaledAxis ax, ay;
     int x0, x1, y0, y1;
     if (!scaled_axis(sx, picture->w, t.w, ax, x0, x1) || !scaled_axis(sy, picture->h, t.h, ay, y0, y1)) return;
-    std::optional<Slot> scratch;
+    std::unique_ptr<Slot> scratch;
     Slot& slot = source_slot(n, scratch);
     const Image* s = &slot.picture;
 
@@ -477,7 +477,7 @@ void Renderer::draw_sprite_rotated(int n, int x, int y, const Turn& turn) {
         draw_sprite(n, x, y);
         return;
     }
-    std::optional<Slot> scratch;
+    std::unique_ptr<Slot> scratch;
     const Slot& slot = source_slot(n, scratch);
     const Image* s = &slot.picture;
 
