@@ -111,15 +111,17 @@ void gather_doubled(Pixel* d, std::size_t n, const Pixel* row, int u, int step, 
 // The rows of `picture` with each pixel twice side by side, mirrored or
 // not, kept with its runs: a sprite drawn at twice its width copies them.
 const Pixel* doubled_rows(SpriteSpans& runs, const Image& picture, bool mirror) {
-    std::vector<Pixel>& rows = runs.doubled[mirror ? 1 : 0];
-    if (rows.empty()) {
+    std::shared_ptr<const Pixel[]>& kept = runs.doubled[mirror ? 1 : 0];
+    if (!kept) {
         const auto w = static_cast<std::size_t>(picture.w), h = static_cast<std::size_t>(picture.h);
-        rows.resize(2 * w * h);
+        // Every pixel is written below: no need to clear them first.
+        const std::shared_ptr<Pixel[]> rows = std::make_shared_for_overwrite<Pixel[]>(2 * w * h);
         for (std::size_t v = 0; v < h; ++v)
             gather_doubled(&rows[2 * w * v], 2 * w, &picture.px[w * v], mirror ? picture.w - 1 : 0, mirror ? -1 : 1,
                            false);
+        kept = rows;
     }
-    return rows.data();
+    return kept.get();
 }
 
 // Blends the fully opaque source pixels s[map[i]] onto d[i], keeping d's

@@ -22,8 +22,8 @@ void SpriteSpans::add(int begin, int end, bool solid) {
 void SpriteSpans::build(const Image& img) {
     spans.clear();
     row_first.clear();
-    doubled[0].clear();
-    doubled[1].clear();
+    doubled[0].reset();
+    doubled[1].reset();
     top = bottom = 0;
     for (int y = 0; y < img.h; ++y) {
         begin_row();

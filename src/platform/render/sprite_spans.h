@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/render/image.h"
@@ -25,8 +26,9 @@ struct SpriteSpans {
 
     // The picture's rows with every pixel twice side by side, [0] as they
     // are and [1] mirrored, for drawing the sprite at twice its width: made
-    // on first use, and gone with the runs when the picture changes.
-    std::vector<Pixel> doubled[2];
+    // on first use, and gone with the runs when the picture changes. Never
+    // changed once made, so a copy of the runs shares them.
+    std::shared_ptr<const Pixel[]> doubled[2];
 
     void build(const Image& img);
 
