@@ -453,6 +453,43 @@ TEST(Renderer, DoubledSpriteClippedAtEveryEdge) {
     }
 }
 
+TEST(Renderer, DoubledSpriteIsDrawnAsChangedAfterEveryChangeOfItsPicture) {
+    // Drawn at twice its width, mirrored or not, then changed each way a
+    // picture changes, then drawn again at that width elsewhere.
+    std::mt19937 rng(11);
+    const Image first = random_sprite(rng, 9, 5), other = random_sprite(rng, 7, 4);
+    struct Change {
+        const char* name;
+        std::function<void(Renderer&)> apply;
+    };
+    const Change changes[] = {
+        {"another picture", [&](Renderer& r) { r.set_sprite(1, other); }},
+        {"a capture of the screen", [](Renderer& r) { r.capture_sprite(1, 12, 12, 11, 6); }},
+        {"drawn into as a surface",
+         [](Renderer& r) {
+             r.create_offscreen(0, 1, 6, 3);
+             r.set_draw_target(0);
+             r.draw_rect(1, 0, 3, 2, 0xFF0000);
+             r.set_draw_target(-1);
+         }},
+    };
+    for (const double f : {2.0, -2.0}) {
+        for (const Change& change : changes) {
+            SCOPED_TRACE(::testing::Message() << f << ", " << change.name);
+            Fixture fx(first);
+            Image want(Renderer::kWidth, Renderer::kHeight, kGrey);
+            for (const bool changed : {false, true}) {
+                if (changed) change.apply(fx.r);
+                const Image picture = *fx.r.sprite(1);
+                const int x = changed ? 100 : 10, y = changed ? 60 : 10;
+                draw_scaled(fx.r, 1, x, y, f, f);
+                draw_scaled_by_lookup(want, picture, x, y, f, f, 0);
+            }
+            fx.expect_screen([&](int px, int py) { return want.at(px, py); });
+        }
+    }
+}
+
 TEST(Renderer, LongStretchedSidesMapTheirVisiblePart) {
     // 6000 pixels wide: its left end on the screen at 110, then at 10 (a
     // longer visible part), then off the screen, each time on rows of

@@ -129,6 +129,31 @@ TEST(RuntimeConversions, StretchedSidesStandWhereTheRuleSaysExactly) {
     }
 }
 
+TEST(RuntimeConversions, AStretcherPlacesSidesAsStretchOfDoesWhateverCameBefore) {
+    // Runs of one length and factor, as the glyphs of a text and the pieces
+    // of a board come; then the length or the factor alone changed, factors
+    // that draw nothing between ones that do, and zeros told apart by sign.
+    struct Call {
+        int at, length;
+        Number factor;
+    };
+    const Call calls[] = {
+        {10, 16, 0.8f}, {30, 16, 0.8f},    {-7, 16, 0.8f},  {-7, 12, 0.8f},    {50, 12, 2},      {-1, 12, 2},
+        {50, 12, -2},   {0, 12, NAN},      {0, 12, -2},     {3, 12, 0},        {3, 12, -0.0f},   {3, 12, 0.05f},
+        {3, 12, 0.1f},  {3, 12, INFINITY}, {3, 12, 0.1f},   {320, 1, 1.5f},    {-320, 1, 1.5f},  {5, 0, 2},
+        {5, 7, 2},      {-3, 7, 0.3f},     {-4, 7, 0.3f},   {1000000, 7, 0.3f}};
+    SideStretcher stretcher;
+    for (const Call& c : calls) {
+        render::Stretch got{}, want{};
+        const bool drawn = stretcher.stretch(c.at, c.length, c.factor, got);
+        ASSERT_EQ(drawn, stretch_of(c.at, c.length, c.factor, want)) << c.factor << " length " << c.length;
+        if (!drawn) continue;
+        EXPECT_EQ(got.pos, want.pos) << c.factor << " at " << c.at << " length " << c.length;
+        EXPECT_EQ(got.size, want.size) << c.factor << " length " << c.length;
+        EXPECT_EQ(got.mirror, want.mirror) << c.factor;
+    }
+}
+
 TEST(RuntimeConversions, QuarterTurnsAreExactAndOtherAnglesNearTheirCosineAndSine) {
     struct Case {
         Number degrees;
