@@ -28,15 +28,19 @@ inline Pixel look_up(const Pixel* t, Pixel p) {
            t[3 * kChannelValues + (p >> 24)];
 }
 
-// Fills `out` with one more blend of `colour` than `before` holds (nothing
-// before: none). A blender works on each channel by itself, so blending
-// pixels whose channels all hold one value gives every channel's results.
+// Fills the tables from `first` (counted from 0: the table of one blend)
+// up to `last`, each holding one more blend of `colour` than the one
+// before. A blender works on each channel by itself, so blending a pixel
+// whose channels all hold one value gives every channel's results at once.
 template <class Op>
-void next_table(const Op& op, Pixel colour, const Pixel* before, Pixel* out) {
+void make_tables(const Op& op, Pixel colour, Pixel* tables, int first, int last) {
     for (std::uint32_t v = 0; v < kChannelValues; ++v) {
-        Pixel p = before ? look_up(before, grey(v)) : grey(v);
-        op(p, colour);
-        for (std::uint32_t c = 0; c < 4; ++c) out[c * kChannelValues + v] = p & (0xFFu << (8 * c));
+        Pixel p = first == 0 ? grey(v) : look_up(tables + static_cast<std::size_t>(first - 1) * kTableSize, grey(v));
+        for (int t = first; t < last; ++t) {
+            op(p, colour);
+            Pixel* const out = tables + static_cast<std::size_t>(t) * kTableSize;
+            for (std::uint32_t c = 0; c < 4; ++c) out[c * kChannelValues + v] = p & (0xFFu << (8 * c));
+        }
     }
 }
 
@@ -72,6 +76,25 @@ void blend_down(Pixel* d, const Pixel* end, std::size_t stride, const Blended& b
     }
 }
 
+// Blends the block of `columns` by `rows` pixels from d (rows `stride`
+// pixels apart) by `blended`, two columns at a time.
+template <class Blended>
+void blend_block(Pixel* d, std::size_t columns, std::size_t rows, std::size_t stride, const Blended& blended) {
+    const auto blended_pair = [&](PixelPair p) {
+        Pixel two[2];
+        std::memcpy(two, &p, sizeof two);
+        const Pixel left = blended(two[0]);
+        two[1] = two[1] == two[0] ? left : blended(two[1]);
+        two[0] = left;
+        std::memcpy(&p, two, sizeof two);
+        return p;
+    };
+    const std::size_t span = rows * stride;
+    std::size_t c = 0;
+    for (; c + 1 < columns; c += 2) blend_down<PixelPair>(d + c, d + c + span, stride, blended_pair);
+    if (c < columns) blend_down<Pixel>(d + c, d + c + span, stride, blended);
+}
+
 }  // namespace
 
 bool Renderer::add_to_line_run(int x, int y1, int y2, int packed, Pixel colour) {
@@ -96,14 +119,11 @@ const Pixel* Renderer::line_run_tables(int times) {
         run_tables_blend_ = line_run_blend_;
         run_tables_made_ = 0;
     }
-    run_tables_.resize(kTabledTimes * kTableSize);
+    static_assert(kLineRunTableSize == kTableSize);
     Pixel* const tables = run_tables_.data();
     if (times > run_tables_made_) {
-        blend::with_mode(line_run_blend_, [&](auto op) {
-            for (int t = run_tables_made_; t < times; ++t)
-                next_table(op, line_run_colour_, t == 0 ? nullptr : tables + (t - 1) * kTableSize,
-                           tables + t * kTableSize);
-        });
+        blend::with_mode(line_run_blend_,
+                         [&](auto op) { make_tables(op, line_run_colour_, tables, run_tables_made_, times); });
         run_tables_made_ = times;
     }
     return tables;
@@ -149,15 +169,16 @@ void Renderer::draw_line_run_now() {
     for (const RunLine& l : line_run_)
         run_by_column_[static_cast<std::size_t>(run_column_start_[static_cast<std::size_t>(l.x)]++)] = l;
 
-    // A pixel covered n times is blended by the table of n, after as many
-    // rounds of the largest table as it takes to get there.
-    const Pixel* const tables = line_run_tables(std::min(most, kTabledTimes));
-    const Pixel* const largest = tables + (kTabledTimes - 1) * kTableSize;
     // Where the count of covering lines changes down a column: the lines'
     // top rows (+1) and the rows below their bottoms (-1), each in order.
     run_events_.resize(2 * static_cast<std::size_t>(most));
     int* const tops = run_events_.data();
     int* const ends = tops + most;
+    // A pixel covered n times is blended by the table of n, after as many
+    // rounds of the largest table as it takes to get there. The tables are
+    // made as counts call for them.
+    const Pixel* tables = nullptr;
+    int tables_ready = 0;
     for (std::size_t x = 0; x < w;) {
         // The columns from x up to x_end have the same lines.
         std::size_t x_end = x + 1;
@@ -167,29 +188,19 @@ void Renderer::draw_line_run_now() {
         for (int t = 0, e = 0; e < m;) {
             const int row = t < m && tops[t] <= ends[e] ? tops[t] : ends[e];
             if (times > 0 && row > from) {
-                const Pixel* table = tables + static_cast<std::size_t>((times - 1) % kTabledTimes) * kTableSize;
-                const auto blended = [&](Pixel p) {
-                    for (int left = times; left > kTabledTimes; left -= kTabledTimes) p = look_up(largest, p);
-                    return look_up(table, p);
-                };
-                const auto blended_pair = [&](PixelPair p) {
-                    Pixel two[2];
-                    std::memcpy(two, &p, sizeof two);
-                    const Pixel left = blended(two[0]);
-                    two[1] = two[1] == two[0] ? left : blended(two[1]);
-                    two[0] = left;
-                    std::memcpy(&p, two, sizeof two);
-                    return p;
-                };
-                // Rows [from, row) of these columns, two columns at a time.
-                const std::size_t rows = static_cast<std::size_t>(row - from) * w;
-                for (std::size_t c = x; c < x_end; c += 2) {
-                    Pixel* d = &screen_.px[static_cast<std::size_t>(from) * w + c];
-                    if (c + 1 < x_end) {
-                        blend_down<PixelPair>(d, d + rows, w, blended_pair);
-                    } else {
-                        blend_down<Pixel>(d, d + rows, w, blended);
-                    }
+                const int needed = std::min(times, kTabledTimes);
+                if (needed > tables_ready) tables = line_run_tables(tables_ready = needed);
+                Pixel* const d = &screen_.px[static_cast<std::size_t>(from) * w + x];
+                const std::size_t columns = x_end - x, rows = static_cast<std::size_t>(row - from);
+                const Pixel* const table = tables + static_cast<std::size_t>((times - 1) % kTabledTimes) * kTableSize;
+                if (times <= kTabledTimes) {
+                    blend_block(d, columns, rows, w, [table](Pixel p) { return look_up(table, p); });
+                } else {
+                    const Pixel* const largest = tables + (kTabledTimes - 1) * kTableSize;
+                    blend_block(d, columns, rows, w, [table, largest, times](Pixel p) {
+                        for (int left = times; left > kTabledTimes; left -= kTabledTimes) p = look_up(largest, p);
+                        return look_up(table, p);
+                    });
                 }
             }
             for (; t < m && tops[t] == row; ++t) ++times;
