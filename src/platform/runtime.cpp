@@ -220,15 +220,19 @@ void Runtime::set_sprite_filtering(Number on) { renderer_.set_filtering(to_int(o
 void Runtime::draw_line(Number x1, Number y1, Number x2, Number y2, Number packed) {
     // An upright line's two x are one number, and lines mostly come in the
     // colour of the line before: each is converted once.
-    const int ax = to_int(x1), ay = to_int(y1), by = to_int(y2);
-    const int bx = same_bits(x2, x1) ? ax : to_int(x2);
     if (!same_bits(packed, line_packed_)) {
         line_packed_ = packed;
         line_colour_ = to_int(packed);
     }
-    const int colour = line_colour_;
-    if (log_) log({DrawCall::Kind::Line, 0, ax, ay, bx, by, 1, 1, 0, colour});
-    renderer_.draw_line(ax, ay, bx, by, colour);
+    const int ax = to_int(x1), ay = to_int(y1), by = to_int(y2);
+    const int bx = same_bits(x2, x1) ? ax : to_int(x2);
+    if (log_) [[unlikely]]
+        log_line(ax, ay, bx, by);
+    renderer_.draw_line(ax, ay, bx, by, line_colour_);
+}
+
+void Runtime::log_line(int x1, int y1, int x2, int y2) {
+    log({DrawCall::Kind::Line, 0, x1, y1, x2, y2, 1, 1, 0, line_colour_});
 }
 
 void Runtime::draw_rect(Number x, Number y, Number w, Number h, Number packed) {

@@ -142,6 +142,9 @@ private:
     // Adds a call to the draw log, which must be on: callers test log_
     // first, so that a run without a log spends nothing on it.
     void log(DrawCall call);
+    // Logs a line in the colour of the last line drawn; kept out of the
+    // drawing path, which runs thousands of times a frame.
+    [[gnu::noinline]] void log_line(int x1, int y1, int x2, int y2);
 
     Backend& backend_;
     render::Renderer renderer_;

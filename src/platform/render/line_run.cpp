@@ -57,23 +57,28 @@ void sort_small(int* first, int* last) {
 // Two pixels side by side, read and written as one.
 using PixelPair = std::uint64_t;
 
-// Blends the units of pixels (a pixel, or a pair) from d down to end,
-// `stride` pixels apart, by `blended`: a unit equal to the one above takes
-// its result.
+// Blends `rows` units of pixels (a pixel, or a pair) from d down, `stride`
+// pixels apart, by `blended`: a unit equal to the one above takes its
+// result. Two rows a round, so that the loop's own work is shared.
 template <class Unit, class Blended>
-void blend_down(Pixel* d, const Pixel* end, std::size_t stride, const Blended& blended) {
+void blend_down(Pixel* d, std::size_t rows, std::size_t stride, const Blended& blended) {
     Unit in, out;
     std::memcpy(&in, d, sizeof in);
     out = blended(in);
-    for (; d != end; d += stride) {
+    const auto blend_unit = [&](Pixel* at) {
         Unit p;
-        std::memcpy(&p, d, sizeof p);
+        std::memcpy(&p, at, sizeof p);
         if (p != in) {
             in = p;
             out = blended(p);
         }
-        std::memcpy(d, &out, sizeof out);
+        std::memcpy(at, &out, sizeof out);
+    };
+    for (const Pixel* const last = d + (rows & ~std::size_t{1}) * stride; d != last; d += 2 * stride) {
+        blend_unit(d);
+        blend_unit(d + stride);
     }
+    if (rows % 2 != 0) blend_unit(d);
 }
 
 // Blends the block of `columns` by `rows` pixels from d (rows `stride`
@@ -89,10 +94,9 @@ void blend_block(Pixel* d, std::size_t columns, std::size_t rows, std::size_t st
         std::memcpy(&p, two, sizeof two);
         return p;
     };
-    const std::size_t span = rows * stride;
     std::size_t c = 0;
-    for (; c + 1 < columns; c += 2) blend_down<PixelPair>(d + c, d + c + span, stride, blended_pair);
-    if (c < columns) blend_down<Pixel>(d + c, d + c + span, stride, blended);
+    for (; c + 1 < columns; c += 2) blend_down<PixelPair>(d + c, rows, stride, blended_pair);
+    if (c < columns) blend_down<Pixel>(d + c, rows, stride, blended);
 }
 
 }  // namespace
