@@ -86,6 +86,10 @@ public:
     void set_blend_mode(Number mode);
     void set_sprite_filtering(Number on);
     void draw_line(Number x1, Number y1, Number x2, Number y2, Number packed);
+    // The same for a caller that holds the ends as the whole pixels the call
+    // above makes of them (to_int), as worked out once for lines drawn over
+    // and over.
+    void draw_line_at(int x1, int y1, int x2, int y2, Number packed);
     void draw_rect(Number x, Number y, Number w, Number h, Number packed);
 
     // A picture drawn to be captured, drawn only when its drawing differs
