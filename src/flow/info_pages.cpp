@@ -42,9 +42,11 @@ constexpr Number kMoreSignX = 280, kMoreSignY = 210;
 
 // The ends of the curtain's lines, the same on every page: per pass and
 // column the height a of the top line and the end 240 - a of the bottom
-// one, as numbers worked out the way the page works them out.
+// one, as numbers worked out the way the page works them out, and as the
+// whole pixels drawing takes of them.
 struct CurtainLines {
     std::array<std::array<Number, kScreenWidth>, kPasses> top_end, bottom_end;
+    std::array<std::array<int, kScreenWidth>, kPasses> top_pixel, bottom_pixel;
 };
 
 CurtainLines curtain_lines() {
@@ -59,6 +61,8 @@ CurtainLines curtain_lines() {
             const Number a = middle ? a1 - arch : a1;
             c.top_end[p][r] = a;
             c.bottom_end[p][r] = kScreenHeight - a;
+            c.top_pixel[p][r] = to_int(c.top_end[p][r]);
+            c.bottom_pixel[p][r] = to_int(c.bottom_end[p][r]);
         }
     }
     return c;
@@ -74,10 +78,9 @@ void draw_curtain(Game& g) {
     s.b = kCurtainBend;
     for (int p = 0; p < kPasses; ++p) {
         for (int r = 0; r < kScreenWidth; ++r) {
-            const Number x = to_number(r);
             s.a = kCurtainLines.top_end[p][r];
-            g.rt.draw_line(x, 0, x, s.a, s.coloresfondo);
-            g.rt.draw_line(x, kScreenHeight, x, kCurtainLines.bottom_end[p][r], s.coloresfondo);
+            g.rt.draw_line_at(r, 0, r, kCurtainLines.top_pixel[p][r], s.coloresfondo);
+            g.rt.draw_line_at(r, kScreenHeight, r, kCurtainLines.bottom_pixel[p][r], s.coloresfondo);
         }
     }
     g.rt.set_blend_mode(0);

@@ -218,17 +218,24 @@ void Runtime::set_blend_mode(Number mode) {
 void Runtime::set_sprite_filtering(Number on) { renderer_.set_filtering(to_int(on) != 0); }
 
 void Runtime::draw_line(Number x1, Number y1, Number x2, Number y2, Number packed) {
-    // An upright line's two x are one number, and lines mostly come in the
-    // colour of the line before: each is converted once.
-    const int ax = to_int(x1), ay = to_int(y1), by = to_int(y2);
-    const int bx = same_bits(x2, x1) ? ax : to_int(x2);
+    // An upright line's two x are one number: converted once.
+    const int ax = to_int(x1);
+    draw_line_at(ax, to_int(y1), same_bits(x2, x1) ? ax : to_int(x2), to_int(y2), packed);
+}
+
+void Runtime::draw_line_at(int x1, int y1, int x2, int y2, Number packed) {
+    // Lines mostly come in the colour of the line before: converted once.
     if (!same_bits(packed, line_packed_)) {
         line_packed_ = packed;
         line_colour_ = to_int(packed);
     }
-    const int colour = line_colour_;
-    if (log_) log({DrawCall::Kind::Line, 0, ax, ay, bx, by, 1, 1, 0, colour});
-    renderer_.draw_line(ax, ay, bx, by, colour);
+    if (log_) [[unlikely]]
+        log_line(x1, y1, x2, y2);
+    renderer_.draw_line(x1, y1, x2, y2, line_colour_);
+}
+
+void Runtime::log_line(int x1, int y1, int x2, int y2) {
+    log({DrawCall::Kind::Line, 0, x1, y1, x2, y2, 1, 1, 0, line_colour_});
 }
 
 void Runtime::draw_rect(Number x, Number y, Number w, Number h, Number packed) {

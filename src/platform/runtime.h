@@ -87,6 +87,10 @@ public:
     void set_blend_mode(Number mode);
     void set_sprite_filtering(Number on);
     void draw_line(Number x1, Number y1, Number x2, Number y2, Number packed);
+    // The same for a caller that holds the ends as the whole pixels the call
+    // above makes of them (to_int), as worked out once for lines drawn over
+    // and over.
+    void draw_line_at(int x1, int y1, int x2, int y2, Number packed);
     void draw_rect(Number x, Number y, Number w, Number h, Number packed);
 
     // A picture drawn to be captured, drawn only when its drawing differs
@@ -143,6 +147,9 @@ private:
     // Adds a call to the draw log, which must be on: callers test log_
     // first, so that a run without a log spends nothing on it.
     void log(DrawCall call);
+    // Logs a line in the colour of the last line drawn; kept out of the
+    // drawing path, which runs thousands of times a frame.
+    [[gnu::noinline]] void log_line(int x1, int y1, int x2, int y2);
 
     Backend& backend_;
     render::Renderer renderer_;

@@ -28,15 +28,19 @@ inline Pixel look_up(const Pixel* t, Pixel p) {
            t[3 * kChannelValues + (p >> 24)];
 }
 
-// Fills `out` with one more blend of `colour` than `before` holds (nothing
-// before: none). A blender works on each channel by itself, so blending
-// pixels whose channels all hold one value gives every channel's results.
+// Fills the tables from `first` (counted from 0: the table of one blend)
+// up to `last`, each holding one more blend of `colour` than the one
+// before. A blender works on each channel by itself, so blending a pixel
+// whose channels all hold one value gives every channel's results at once.
 template <class Op>
-void next_table(const Op& op, Pixel colour, const Pixel* before, Pixel* out) {
+void make_tables(const Op& op, Pixel colour, Pixel* tables, int first, int last) {
     for (std::uint32_t v = 0; v < kChannelValues; ++v) {
-        Pixel p = before ? look_up(before, grey(v)) : grey(v);
-        op(p, colour);
-        for (std::uint32_t c = 0; c < 4; ++c) out[c * kChannelValues + v] = p & (0xFFu << (8 * c));
+        Pixel p = first == 0 ? grey(v) : look_up(tables + static_cast<std::size_t>(first - 1) * kTableSize, grey(v));
+        for (int t = first; t < last; ++t) {
+            op(p, colour);
+            Pixel* const out = tables + static_cast<std::size_t>(t) * kTableSize;
+            for (std::uint32_t c = 0; c < 4; ++c) out[c * kChannelValues + v] = p & (0xFFu << (8 * c));
+        }
     }
 }
 
@@ -53,23 +57,46 @@ void sort_small(int* first, int* last) {
 // Two pixels side by side, read and written as one.
 using PixelPair = std::uint64_t;
 
-// Blends the units of pixels (a pixel, or a pair) from d down to end,
-// `stride` pixels apart, by `blended`: a unit equal to the one above takes
-// its result.
+// Blends `rows` units of pixels (a pixel, or a pair) from d down, `stride`
+// pixels apart, by `blended`: a unit equal to the one above takes its
+// result. Two rows a round, so that the loop's own work is shared.
 template <class Unit, class Blended>
-void blend_down(Pixel* d, const Pixel* end, std::size_t stride, const Blended& blended) {
+void blend_down(Pixel* d, std::size_t rows, std::size_t stride, const Blended& blended) {
     Unit in, out;
     std::memcpy(&in, d, sizeof in);
     out = blended(in);
-    for (; d != end; d += stride) {
+    const auto blend_unit = [&](Pixel* at) {
         Unit p;
-        std::memcpy(&p, d, sizeof p);
+        std::memcpy(&p, at, sizeof p);
         if (p != in) {
             in = p;
             out = blended(p);
         }
-        std::memcpy(d, &out, sizeof out);
+        std::memcpy(at, &out, sizeof out);
+    };
+    for (const Pixel* const last = d + (rows & ~std::size_t{1}) * stride; d != last; d += 2 * stride) {
+        blend_unit(d);
+        blend_unit(d + stride);
     }
+    if (rows % 2 != 0) blend_unit(d);
+}
+
+// Blends the block of `columns` by `rows` pixels from d (rows `stride`
+// pixels apart) by `blended`, two columns at a time.
+template <class Blended>
+void blend_block(Pixel* d, std::size_t columns, std::size_t rows, std::size_t stride, const Blended& blended) {
+    const auto blended_pair = [&](PixelPair p) {
+        Pixel two[2];
+        std::memcpy(two, &p, sizeof two);
+        const Pixel left = blended(two[0]);
+        two[1] = two[1] == two[0] ? left : blended(two[1]);
+        two[0] = left;
+        std::memcpy(&p, two, sizeof two);
+        return p;
+    };
+    std::size_t c = 0;
+    for (; c + 1 < columns; c += 2) blend_down<PixelPair>(d + c, rows, stride, blended_pair);
+    if (c < columns) blend_down<Pixel>(d + c, rows, stride, blended);
 }
 
 }  // namespace
@@ -96,14 +123,11 @@ const Pixel* Renderer::line_run_tables(int times) {
         run_tables_blend_ = line_run_blend_;
         run_tables_made_ = 0;
     }
-    run_tables_.resize(kTabledTimes * kTableSize);
+    static_assert(kLineRunTableSize == kTableSize);
     Pixel* const tables = run_tables_.data();
     if (times > run_tables_made_) {
-        blend::with_mode(line_run_blend_, [&](auto op) {
-            for (int t = run_tables_made_; t < times; ++t)
-                next_table(op, line_run_colour_, t == 0 ? nullptr : tables + (t - 1) * kTableSize,
-                           tables + t * kTableSize);
-        });
+        blend::with_mode(line_run_blend_,
+                         [&](auto op) { make_tables(op, line_run_colour_, tables, run_tables_made_, times); });
         run_tables_made_ = times;
     }
     return tables;
@@ -149,15 +173,16 @@ void Renderer::draw_line_run_now() {
     for (const RunLine& l : line_run_)
         run_by_column_[static_cast<std::size_t>(run_column_start_[static_cast<std::size_t>(l.x)]++)] = l;
 
-    // A pixel covered n times is blended by the table of n, after as many
-    // rounds of the largest table as it takes to get there.
-    const Pixel* const tables = line_run_tables(std::min(most, kTabledTimes));
-    const Pixel* const largest = tables + (kTabledTimes - 1) * kTableSize;
     // Where the count of covering lines changes down a column: the lines'
     // top rows (+1) and the rows below their bottoms (-1), each in order.
     run_events_.resize(2 * static_cast<std::size_t>(most));
     int* const tops = run_events_.data();
     int* const ends = tops + most;
+    // A pixel covered n times is blended by the table of n, after as many
+    // rounds of the largest table as it takes to get there. The tables are
+    // made as counts call for them.
+    const Pixel* tables = nullptr;
+    int tables_ready = 0;
     for (std::size_t x = 0; x < w;) {
         // The columns from x up to x_end have the same lines.
         std::size_t x_end = x + 1;
@@ -167,29 +192,19 @@ void Renderer::draw_line_run_now() {
         for (int t = 0, e = 0; e < m;) {
             const int row = t < m && tops[t] <= ends[e] ? tops[t] : ends[e];
             if (times > 0 && row > from) {
-                const Pixel* table = tables + static_cast<std::size_t>((times - 1) % kTabledTimes) * kTableSize;
-                const auto blended = [&](Pixel p) {
-                    for (int left = times; left > kTabledTimes; left -= kTabledTimes) p = look_up(largest, p);
-                    return look_up(table, p);
-                };
-                const auto blended_pair = [&](PixelPair p) {
-                    Pixel two[2];
-                    std::memcpy(two, &p, sizeof two);
-                    const Pixel left = blended(two[0]);
-                    two[1] = two[1] == two[0] ? left : blended(two[1]);
-                    two[0] = left;
-                    std::memcpy(&p, two, sizeof two);
-                    return p;
-                };
-                // Rows [from, row) of these columns, two columns at a time.
-                const std::size_t rows = static_cast<std::size_t>(row - from) * w;
-                for (std::size_t c = x; c < x_end; c += 2) {
-                    Pixel* d = &screen_.px[static_cast<std::size_t>(from) * w + c];
-                    if (c + 1 < x_end) {
-                        blend_down<PixelPair>(d, d + rows, w, blended_pair);
-                    } else {
-                        blend_down<Pixel>(d, d + rows, w, blended);
-                    }
+                const int needed = std::min(times, kTabledTimes);
+                if (needed > tables_ready) tables = line_run_tables(tables_ready = needed);
+                Pixel* const d = &screen_.px[static_cast<std::size_t>(from) * w + x];
+                const std::size_t columns = x_end - x, rows = static_cast<std::size_t>(row - from);
+                const Pixel* const table = tables + static_cast<std::size_t>((times - 1) % kTabledTimes) * kTableSize;
+                if (times <= kTabledTimes) {
+                    blend_block(d, columns, rows, w, [table](Pixel p) { return look_up(table, p); });
+                } else {
+                    const Pixel* const largest = tables + (kTabledTimes - 1) * kTableSize;
+                    blend_block(d, columns, rows, w, [table, largest, times](Pixel p) {
+                        for (int left = times; left > kTabledTimes; left -= kTabledTimes) p = look_up(largest, p);
+                        return look_up(table, p);
+                    });
                 }
             }
             for (; t < m && tops[t] == row; ++t) ++times;

@@ -183,6 +183,7 @@ private:
     // times, one after another, made up to `times` if they are not: each 256
     // results per channel, every result in its place within the pixel.
     static constexpr int kTabledTimes = 8;
+    static constexpr std::size_t kLineRunTableSize = 4 * 256;  // a result per value of each channel
     const Pixel* line_run_tables(int times);
     // Where the run's lines of column x begin, once they are sorted by column.
     int column_first(std::size_t x) const { return x == 0 ? 0 : run_column_start_[x - 1]; }
@@ -283,8 +284,8 @@ private:
     std::vector<RunLine> run_by_column_;
     std::vector<int> run_events_;
     // The tables of 1, 2, ... blends made so far, and the colour and mode
-    // they are for.
-    std::vector<Pixel> run_tables_;
+    // they are for; their room is made with the renderer.
+    std::vector<Pixel> run_tables_ = std::vector<Pixel>(kTabledTimes * kLineRunTableSize);
     int run_tables_made_ = 0;
     Pixel run_tables_colour_ = 0;
     Blend run_tables_blend_;
