@@ -235,21 +235,31 @@ bool visible_run(const ScaledRows& r, const SpriteSpans::Span& span, int& lo, in
     return lo < hi;
 }
 
+// Target row k's source row, its pixels and its runs [first, end).
+struct RowRuns {
+    std::size_t v;
+    const Pixel* src;
+    const SpriteSpans::Span* first;
+    const SpriteSpans::Span* end;
+};
+RowRuns row_runs(const ScaledRows& r, int k) {
+    const auto v = static_cast<std::size_t>(r.rows[k]);
+    const SpriteSpans::Span* spans = r.runs->spans.data();
+    const std::uint32_t* row_first = r.runs->row_first.data();
+    return {v, r.px + v * r.sw, spans + row_first[v], spans + row_first[v + 1]};
+}
+
 // The rows by a blender that stores opaque pixels as they are: a solid run
 // is a copy of the row above where that showed the same source row, or of
 // the kept doubled row, or else gathered from the source row.
 template <class Op>
 void opaque_rows(const ScaledRows& r, const Op& op) {
-    const SpriteSpans::Span* spans = r.runs->spans.data();
-    const std::uint32_t* row_first = r.runs->row_first.data();
     int above = -1;  // source row of the target row above
     Pixel* dst = r.dst;
     for (int k = 0; k < r.count; ++k, dst += r.tw) {
-        const auto v = static_cast<std::size_t>(r.rows[k]);
-        const Pixel* src = r.px + v * r.sw;
+        const auto [v, src, first, end] = row_runs(r, k);
         const Pixel* copy = static_cast<int>(v) == above ? dst - r.tw : r.wide ? r.wide + v * r.wide_w : nullptr;
-        const SpriteSpans::Span* span = spans + row_first[v];
-        const SpriteSpans::Span* const end = spans + row_first[v + 1];
+        const SpriteSpans::Span* span = first;
         above = static_cast<int>(v);
         if (!copy && !r.doubled) {
             // Every pixel looked up, as a sprite drawn smaller mostly is:
@@ -285,15 +295,12 @@ void opaque_rows(const ScaledRows& r, const Op& op) {
 // The rows by any other blender; `before` has room for a row.
 template <class Op>
 void blended_rows(const ScaledRows& r, const Op& op, Pixel* before) {
-    const SpriteSpans::Span* spans = r.runs->spans.data();
-    const std::uint32_t* row_first = r.runs->row_first.data();
     int above = -1;  // source row of the target row above
     Pixel* dst = r.dst;
     for (int k = 0; k < r.count; ++k, dst += r.tw) {
-        const auto v = static_cast<std::size_t>(r.rows[k]);
-        const Pixel* src = r.px + v * r.sw;
+        const auto [v, src, first, end] = row_runs(r, k);
         const bool repeat = static_cast<int>(v) == above;
-        for (const SpriteSpans::Span* span = spans + row_first[v]; span != spans + row_first[v + 1]; ++span) {
+        for (const SpriteSpans::Span* span = first; span != end; ++span) {
             int lo, hi;
             if (!visible_run(r, *span, lo, hi)) continue;
             const auto count = static_cast<std::size_t>(hi - lo);
