@@ -216,7 +216,7 @@ void Runtime::draw_line(Number x1, Number y1, Number x2, Number y2, Number packe
     draw_line_at(ax, to_int(y1), same_bits(x2, x1) ? ax : to_int(x2), to_int(y2), packed);
 }
 
-void Runtime::draw_line_in_new_colour(int x1, int y1, int x2, int y2, Number packed) {
+void Runtime::draw_line_at_in_full(int x1, int y1, int x2, int y2, Number packed) {
     if (!same_bits(packed, line_packed_)) {
         line_packed_ = packed;
         line_colour_ = to_int(packed);
