@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 namespace zolp {
 
@@ -112,6 +113,14 @@ inline float half_of(float v) {
 inline Number from_halves(int halves) {
     if ((halves & 1) == 0) return to_number(halves >> 1);  // even: exactly halves / 2
     return half_of(to_number(halves));
+}
+
+// Whether two numbers are the very same bits, and so convert alike: told
+// without a floating-point compare. (Not a == b: -0 and +0 differ here, and
+// a NaN is the same as itself.)
+inline bool same_bits(Number a, Number b) {
+    using Bits = std::conditional_t<sizeof(Number) == sizeof(std::uint32_t), std::uint32_t, std::uint64_t>;
+    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
 }
 
 // a == b, for the handheld's 32-bit numbers compared by their bits: the same

@@ -32,13 +32,6 @@ bool line_number(Number line, int& out) {
     return true;
 }
 
-// Whether two numbers are the very same bits, and so convert alike: told
-// without a floating-point compare.
-bool same_bits(Number a, Number b) {
-    using Bits = std::conditional_t<sizeof(Number) == sizeof(std::uint32_t), std::uint32_t, std::uint64_t>;
-    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
-}
-
 render::Pixel mix(render::Pixel a, render::Pixel b, int t, int steps) {
     auto channel = [&](int shift) {
         const int ca = static_cast<int>((a >> shift) & 0xFFu);
@@ -223,19 +216,13 @@ void Runtime::draw_line(Number x1, Number y1, Number x2, Number y2, Number packe
     draw_line_at(ax, to_int(y1), same_bits(x2, x1) ? ax : to_int(x2), to_int(y2), packed);
 }
 
-void Runtime::draw_line_at(int x1, int y1, int x2, int y2, Number packed) {
-    // Lines mostly come in the colour of the line before: converted once.
+void Runtime::draw_line_at_in_full(int x1, int y1, int x2, int y2, Number packed) {
     if (!same_bits(packed, line_packed_)) {
         line_packed_ = packed;
         line_colour_ = to_int(packed);
     }
-    if (log_) [[unlikely]]
-        log_line(x1, y1, x2, y2);
+    if (log_) log({DrawCall::Kind::Line, 0, x1, y1, x2, y2, 1, 1, 0, line_colour_});
     renderer_.draw_line(x1, y1, x2, y2, line_colour_);
-}
-
-void Runtime::log_line(int x1, int y1, int x2, int y2) {
-    log({DrawCall::Kind::Line, 0, x1, y1, x2, y2, 1, 1, 0, line_colour_});
 }
 
 void Runtime::draw_rect(Number x, Number y, Number w, Number h, Number packed) {

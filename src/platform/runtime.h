@@ -88,9 +88,16 @@ public:
     void set_sprite_filtering(Number on);
     void draw_line(Number x1, Number y1, Number x2, Number y2, Number packed);
     // The same for a caller that holds the ends as the whole pixels the call
-    // above makes of them (to_int), as worked out once for lines drawn over
-    // and over.
-    void draw_line_at(int x1, int y1, int x2, int y2, Number packed);
+    // above makes of them (to_int), worked out once for lines drawn over and
+    // over. Lines mostly come in the colour of the line before, with no log:
+    // those go straight to the renderer, whose run of lines they mostly join.
+    void draw_line_at(int x1, int y1, int x2, int y2, Number packed) {
+        if (same_bits(packed, line_packed_) && !log_) {
+            renderer_.draw_line(x1, y1, x2, y2, line_colour_);
+        } else {
+            draw_line_at_in_full(x1, y1, x2, y2, packed);
+        }
+    }
     void draw_rect(Number x, Number y, Number w, Number h, Number packed);
 
     // A picture drawn to be captured, drawn only when its drawing differs
@@ -147,9 +154,9 @@ private:
     // Adds a call to the draw log, which must be on: callers test log_
     // first, so that a run without a log spends nothing on it.
     void log(DrawCall call);
-    // Logs a line in the colour of the last line drawn; kept out of the
-    // drawing path, which runs thousands of times a frame.
-    [[gnu::noinline]] void log_line(int x1, int y1, int x2, int y2);
+    // draw_line_at's whole path: converts a colour other than the last
+    // line's, and logs the line when the log is on.
+    void draw_line_at_in_full(int x1, int y1, int x2, int y2, Number packed);
 
     Backend& backend_;
     render::Renderer renderer_;
