@@ -187,12 +187,11 @@ bool stretch_of(int at, int length, Number factor, render::Stretch& out) {
 }
 
 bool SideStretcher::stretch(int at, int length, Number factor, render::Stretch& out) {
-    const auto bits = std::bit_cast<Bits>(factor);
-    if (!known_ || length != length_ || bits != factor_bits_) {
+    if (!known_ || length != length_ || !same_bits(factor, factor_)) {
         shape_ = side_shape(length, factor);
         known_ = true;
         length_ = length;
-        factor_bits_ = bits;
+        factor_ = factor;
     }
     if (shape_.drawn) out = placed(shape_, at);
     return shape_.drawn;

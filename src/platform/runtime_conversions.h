@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <type_traits>
 
 #include "platform/backend.h"
 #include "platform/number.h"
@@ -50,10 +49,9 @@ public:
     bool stretch(int at, int length, Number factor, render::Stretch& out);
 
 private:
-    using Bits = std::conditional_t<sizeof(Number) == sizeof(std::uint32_t), std::uint32_t, std::uint64_t>;
     bool known_ = false;
     int length_ = 0;
-    Bits factor_bits_ = 0;  // the factor told by its bits, with no floating-point compare
+    Number factor_ = 0;  // told by its bits (same_bits), with no floating-point compare
     SideShape shape_;
 };
 
