@@ -22,4 +22,13 @@ inline void draw_rotated(Renderer& r, int n, int x, int y, Number degrees) {
     r.draw_sprite_rotated(n, x, y, turn_of(degrees));
 }
 
+// Makes surface 0, w x h pixels, over sprite n, fills the rectangle
+// (x, y, rw, rh) of it with `packed`, and draws on the screen again.
+inline void paint_surface(Renderer& r, int n, int w, int h, int x, int y, int rw, int rh, int packed) {
+    r.create_offscreen(0, n, w, h);
+    r.set_draw_target(0);
+    r.draw_rect(x, y, rw, rh, packed);
+    r.set_draw_target(-1);
+}
+
 }  // namespace zolp::render

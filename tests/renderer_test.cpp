@@ -465,13 +465,7 @@ TEST(Renderer, DoubledSpriteIsDrawnAsChangedAfterEveryChangeOfItsPicture) {
     const Change changes[] = {
         {"another picture", [&](Renderer& r) { r.set_sprite(1, other); }},
         {"a capture of the screen", [](Renderer& r) { r.capture_sprite(1, 12, 12, 11, 6); }},
-        {"drawn into as a surface",
-         [](Renderer& r) {
-             r.create_offscreen(0, 1, 6, 3);
-             r.set_draw_target(0);
-             r.draw_rect(1, 0, 3, 2, 0xFF0000);
-             r.set_draw_target(-1);
-         }},
+        {"drawn into as a surface", [](Renderer& r) { paint_surface(r, 1, 6, 3, 1, 0, 3, 2, 0xFF0000); }},
     };
     for (const double f : {2.0, -2.0}) {
         for (const Change& change : changes) {
@@ -826,10 +820,7 @@ TEST(Renderer, WhatFollowsAClearSeesBlack) {
         {"a smaller background", [&](Renderer& r) { r.blit_background(small); }},
         {"a surface turned onto the screen",
          [](Renderer& r) {
-             r.create_offscreen(0, 3, 8, 8);
-             r.set_draw_target(0);
-             r.draw_rect(0, 0, 4, 4, 0xFFFFFF);
-             r.set_draw_target(-1);
+             paint_surface(r, 3, 8, 8, 0, 0, 4, 4, 0xFFFFFF);
              draw_rotated(r, 3, 50, 50, 90);
          }},
     };
