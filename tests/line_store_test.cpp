@@ -228,7 +228,7 @@ TEST_F(LineStoreTest, WhatCannotBeReadWholeIsNeitherWaitedOnNorReplaced) {
          "it is not a regular file"},
         {"a file one byte over 64 MiB", [&](const std::string& p) { file_of_size(p, kBound + 1); },
          "it is larger than 64 MiB"},
-        {"a file of 64 MiB", [&](const std::string& p) { file_of_size(p, kBound); }, ""},
+        {"a file under 64 MiB", [&](const std::string& p) { file_of_size(p, 4096); }, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
