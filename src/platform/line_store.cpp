@@ -46,15 +46,21 @@ std::vector<std::string> split_lines(const std::string& content) {
     return lines;
 }
 
+// Why a path of this status is no file the store reads or replaces: a
+// folder, a FIFO or a device could block or never end; "" for a regular file.
+std::string not_a_file(const struct stat& status) {
+    if (S_ISDIR(status.st_mode)) return error_text(EISDIR);
+    if (!S_ISREG(status.st_mode)) return "it is not a regular file";
+    return "";
+}
+
 // Reads the whole of the open file `fd` into `content`; "" when it worked,
-// otherwise why not. Only a regular file of at most kMaxFileBytes is read:
-// a folder, a FIFO or a device could block or never end.
+// otherwise why not. Only a regular file of at most kMaxFileBytes is read.
 std::string read_whole(int fd, std::string& content) {
     const std::string too_large = "it is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
     struct stat status;
     if (::fstat(fd, &status) != 0) return error_text(errno);
-    if (S_ISDIR(status.st_mode)) return error_text(EISDIR);
-    if (!S_ISREG(status.st_mode)) return "it is not a regular file";
+    if (std::string why = not_a_file(status); !why.empty()) return why;
     if (status.st_size > kMaxFileBytes) return too_large;
     content.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[65536];
@@ -127,8 +133,7 @@ std::string replace_file(const std::string& path, const std::string& content, co
     // Only a regular file is ever replaced.
     struct stat old_status;
     const bool exists = ::stat(target.c_str(), &old_status) == 0;
-    if (exists && S_ISDIR(old_status.st_mode)) return error_text(EISDIR);
-    if (exists && !S_ISREG(old_status.st_mode)) return "it is not a regular file";
+    if (exists && !(why = not_a_file(old_status)).empty()) return why;
 
     const std::string temporary = LineStore::temporary_name(target);
     // A temporary that exists now belongs to another writer of the same
