@@ -124,7 +124,8 @@ public:
     // presented frame (after its wait), at every rest of a screen that polls
     // keys without presenting, and while a key is waited for; key_state
     // answers from the last refresh, where a key pressed and released since
-    // the refresh before reads as held.
+    // the refresh before reads as held. A screen that polls rests every few
+    // dozen reads until input arrives or a frame period has passed.
     int key_state(Number code);
     int wait_key();
     void set_escape_quits(Number on) { escape_quits_ = to_int(on) != 0; }
@@ -151,6 +152,8 @@ private:
     void pace();
     // The due time `periods` frame periods after the schedule's start.
     std::int64_t due_ns(std::int64_t periods) const;
+    // One frame period, rounded down to whole nanoseconds.
+    std::int64_t frame_period_ns() const { return kNanosecondsPerSecond / frame_rate_; }
     // Adds a call to the draw log, which must be on: callers test log_
     // first, so that a run without a log spends nothing on it.
     void log(DrawCall call);
