@@ -5,6 +5,7 @@
 #include "draw/board_frame.h"
 #include "draw/frame_presentation.h"
 #include "draw/text.h"
+#include "flow/save_failures.h"
 #include "platform/strings.h"
 #include "state/media_path.h"
 #include "state/number_helpers.h"
@@ -107,6 +108,7 @@ void compare_with_records(Game& g) {
     if (s.scrive == 1) {
         s.a_Str = records_line(g);
         rt.file_put_line(records_file_path(s), s.map, s.a_Str);
+        save_or_draw_failure(g, SavedData::Records);
         mostraschermo(g);
         rt.wait_key();
     }

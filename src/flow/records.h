@@ -26,8 +26,9 @@ void read_map_records(State& s);
 // a new fewest-steps record also stores the run's moves as the map's replay.
 // A record whose field a missing or cut line does not reach falls to any run;
 // points above 9999, which the field cannot hold, count as 9999. When a
-// record fell, writes the map's records line, shows the frame and waits for a
-// key; otherwise presents nothing.
+// record fell, writes the map's records line, saves the records and the
+// replays at once (saying so on the frame when they do not reach the disk),
+// shows the frame and waits for a key; otherwise presents nothing.
 void compare_with_records(Game& g);
 
 }  // namespace zolp
