@@ -20,6 +20,16 @@ std::string replay_file_path(const State& s);
 // rn2_Str, rn3_Str.
 void read_map_records(State& s);
 
+// The finished run's figures as the records hold them, four characters
+// each: gpassi_Str from passi, gpunti_Str from punti (at most 9999), and
+// gtempo_Str, minutes then seconds, from the t1 and t2 that the information
+// panel computed from the final clock.
+void take_run_figures(Game& g);
+
+// The records line of map `map` from rpassi_Str, rpunti_Str, rtempo_Str and
+// their holders, each holder exactly three characters.
+std::string records_line(Game& g);
+
 // Holds the finished ordinary run against the records of map `map`: draws the
 // final board, and for every record that falls (fewest steps, most points,
 // shortest time, compared byte-wise as fixed-width digit texts) its message;
