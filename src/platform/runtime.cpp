@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/program_exit.h"
+#include "platform/readable_file.h"
 #include "platform/runtime_conversions.h"
 
 namespace zolp {
@@ -49,6 +50,7 @@ render::Pixel mix(render::Pixel a, render::Pixel b, int t, int steps) {
 Runtime::Runtime(Backend& backend, std::uint32_t seed) : backend_(backend), random_(seed) {}
 
 void Runtime::runtime_startup(const WindowSettings& settings, const std::string& folder) {
+    folder_ = folder;
     if (!folder.empty()) {
         std::error_code ec;
         std::filesystem::current_path(folder, ec);
@@ -69,6 +71,11 @@ void Runtime::set_error(int code) {
 void Runtime::end_program() { throw ProgramExit{0}; }
 
 void Runtime::runtime_exit() { throw ProgramExit{0}; }
+
+void Runtime::refuse_game_data(const std::string& file, const std::string& reason) {
+    const std::string where = folder_.empty() ? file : (std::filesystem::path(folder_) / file).string();
+    throw ProgramExit(0, where + ": " + reason);
+}
 
 bool Runtime::shutdown() {
     if (shut_down_) return files_saved_;
@@ -113,6 +120,8 @@ bool Runtime::file_flush() {
     report_write_failures();
     return written;
 }
+
+bool Runtime::file_exists(const std::string& path) const { return readable_file(path); }
 
 int Runtime::random_int(Number n) {
     const int top = to_int(n);
