@@ -1,7 +1,11 @@
 // The letters: one 20 x 32 glyph for every code from 32 to 126. Each glyph is
 // drawn from a 5 x 9 pattern (rows 7 and 8 for descenders) at twice its size,
 // so strokes are 2 px wide and survive the game's smallest text scale; the
-// ink stays within columns 5..15 and rows 5..23 of the cell.
+// ink stays within columns 5..15 and rows 5..23 of the cell. Every letter and
+// digit leaves at most one blank pattern column on each side, and the narrow
+// ones (i, l, j, k) lean so that two side by side leave at most one between
+// them: at the information pages' tight spacing a wider gap inside a word
+// reads as a break between words.
 #pragma once
 
 #include <array>
@@ -87,10 +91,10 @@ inline constexpr std::array<GlyphRows, 95> kGlyphs = {{
     {"..##.", ".#..#", ".#...", "###..", ".#...", ".#...", ".#...", ".....", "....."},  // f
     {".....", ".....", ".####", "#...#", "#...#", "#...#", ".####", "....#", ".###."},  // g
     {"#....", "#....", "#.##.", "##..#", "#...#", "#...#", "#...#", ".....", "....."},  // h
-    {"..#..", ".....", ".##..", "..#..", "..#..", "..#..", ".###.", ".....", "....."},  // i
-    {"...#.", ".....", "..##.", "...#.", "...#.", "...#.", "#..#.", ".##..", "....."},  // j
-    {"#....", "#....", "#..#.", "#.#..", "##...", "#.#..", "#..#.", ".....", "....."},  // k
-    {".##..", "..#..", "..#..", "..#..", "..#..", "..#..", ".###.", ".....", "....."},  // l
+    {".#...", ".....", "##...", ".#...", ".#...", ".#...", "..##.", ".....", "....."},  // i
+    {"....#", ".....", "...##", "....#", "....#", "....#", "#...#", ".###.", "....."},  // j
+    {"#....", "#....", "#...#", "#..#.", "###..", "#..#.", "#...#", ".....", "....."},  // k
+    {"##...", ".#...", ".#...", ".#...", ".#...", ".#...", "..##.", ".....", "....."},  // l
     {".....", ".....", "##.#.", "#.#.#", "#.#.#", "#.#.#", "#.#.#", ".....", "....."},  // m
     {".....", ".....", "#.##.", "##..#", "#...#", "#...#", "#...#", ".....", "....."},  // n
     {".....", ".....", ".###.", "#...#", "#...#", "#...#", ".###.", ".....", "....."},  // o
