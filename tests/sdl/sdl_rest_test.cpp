@@ -11,14 +11,13 @@
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_backend.h"
 #include "sdl_test_support.h"
+#include "test_keys.h"
 
 namespace zolp {
 namespace {
 
 using namespace sdl_test;
 using namespace std::chrono_literals;
-
-constexpr int kDown = 208;
 
 // The SDL backend, counting the rests the runtime asks of it.
 class CountingBackend : public SdlBackend {
@@ -69,7 +68,7 @@ TEST_F(SdlRestsAt20, APollLoopWithoutInputRestsAFramePeriodAtATime) {
     // The readme viewer between pages: key routines read over and over. At
     // 20 frames a second a rest lasts 50 ms, so 0.3 s hold six of them.
     const std::int64_t start = backend.clock_ns();
-    while (backend.clock_ns() - start < kNanosecondsPerSecond * 3 / 10) rt.key_state(kDown);
+    while (backend.clock_ns() - start < kNanosecondsPerSecond * 3 / 10) rt.key_state(test_keys::kKeyDown);
     EXPECT_GE(backend.rests, 5);
     EXPECT_LE(backend.rests, 8) << "rests of a few milliseconds would make a hundred";
 }
@@ -80,7 +79,7 @@ TEST_F(SdlRests, AKeyTappedWhileAPollRestsEndsTheRestAndIsRead) {
     {
         LateTap player(backend, SDL_SCANCODE_DOWN);
         int reads = 0;
-        while (rt.key_state(kDown) == 0 && reads < 1000) ++reads;
+        while (rt.key_state(test_keys::kKeyDown) == 0 && reads < 1000) ++reads;
         ASSERT_LT(reads, 1000) << "the tap was never read";
     }
     EXPECT_EQ(backend.rests, 1) << "the tap is read at the end of the rest it came in";
