@@ -1,17 +1,30 @@
 // The line store against a small model of what it promises. The input's
 // three parts are a list of operations and the contents of two files (a
 // part the input does not reach is a missing file). The operations get and
-// put lines of either file and write the store back; every answer, every
-// file on disk after a write-back, and the folder (no temporary file left)
-// are checked against the model:
-// - a file reads as lines ended by LF or CR LF, each without the bytes
-//   below 32 at its end; lines 0 to 255 are addressable;
+// put lines of either file, write the store back, and set how much room the
+// disk has left, which the store's writer (its seam for every byte it
+// writes) spends like a filling disk. Every answer, every file on disk after
+// an operation, every failure the store tells and the folder (no temporary
+// file left) are checked against the model:
+// - a file reads as lines ended by LF, CR LF or a lone CR, each without the
+//   bytes below 32 at its end; lines 0 to 255 are addressable;
 // - a line outside 0 to 255, an empty line and a line past the end read
 //   "NO_DATA"; the first read after switching to a missing file reads
 //   "NO_FILE", unless a line was put first;
 // - a put keeps the file's other lines and drops CR and LF from its text;
 // - only a changed file is written, when the store switches to the other
-//   file or is flushed: all its lines (beyond 255 too), each ended by CR LF.
+//   file or is flushed: all its lines (beyond 255 too), each ended by CR LF;
+// - a write-back that fails leaves the file on disk as it was and keeps the
+//   lines in memory, where reads see them; every later write-back tries
+//   them again; flush() is true only when no put is left unwritten;
+// - a file's failure is told once when it starts failing, and again only
+//   after it was written;
+// - at the end, with room on the disk again, a flush writes every line
+//   still held: no line is lost.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -37,14 +50,24 @@ void check(bool holds) {
 std::vector<std::string> lines_of(const std::string& content) {
     std::vector<std::string> lines;
     std::string line;
+    bool in_line = false;
+    const auto end_line = [&] {
+        while (!line.empty() && static_cast<unsigned char>(line.back()) < 32) line.pop_back();
+        lines.push_back(line);
+        line.clear();
+        in_line = false;
+    };
     for (std::size_t i = 0; i < content.size(); ++i) {
-        if (content[i] != '\n') line += content[i];
-        if (content[i] == '\n' || i + 1 == content.size()) {
-            while (!line.empty() && static_cast<unsigned char>(line.back()) < 32) line.pop_back();
-            lines.push_back(line);
-            line.clear();
+        const char c = content[i];
+        if (c == '\r' || c == '\n') {
+            end_line();
+            if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;  // CR LF: one end
+        } else {
+            line += c;
+            in_line = true;
         }
     }
+    if (in_line) end_line();
     return lines;
 }
 
@@ -54,24 +77,82 @@ std::string content_of(const std::vector<std::string>& lines) {
     return content;
 }
 
+// A disk with `room` bytes left, spent by every byte written, written or
+// not in the end; a write beyond it fails as on a full disk.
+struct Disk {
+    static constexpr std::size_t kUnlimited = static_cast<std::size_t>(-1);
+    std::size_t room = kUnlimited;
+
+    long write(int fd, const char* data, std::size_t size) {
+        if (room == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const long n = static_cast<long>(::write(fd, data, std::min(size, room)));
+        if (n > 0 && room != kUnlimited) room -= static_cast<std::size_t>(n);
+        return n;
+    }
+};
+
 // The store as its comments describe it.
 struct Model {
     std::optional<std::string> disk[2];
+    std::size_t room = Disk::kUnlimited;
     int open = -1;
-    std::vector<std::string> lines;
+    std::vector<std::string> lines;  // the open file's
     bool fresh_missing = false;
-    bool dirty = false;
+    bool unwritten = false;  // the open file's lines are not all on disk
+    bool changed = false;    // puts since the open file's last write-back
+    std::optional<std::vector<std::string>> held[2];  // a file not open whose write-back failed
+    bool failing[2] = {false, false};
+    std::vector<int> failures;  // the files whose failure is to be told, oldest first
 
     static bool in_range(int line) { return line >= 0 && line < LineStore::kLines; }
 
-    void flush() {
-        if (open >= 0 && dirty) disk[open] = content_of(lines);
-        dirty = false;
+    bool write(int file, const std::vector<std::string>& file_lines) {
+        const std::string content = content_of(file_lines);
+        if (room != Disk::kUnlimited && content.size() > room) {
+            room = 0;  // the bytes that fitted went to the temporary, which is gone
+            if (!failing[file]) failures.push_back(file);
+            failing[file] = true;
+            return false;
+        }
+        if (room != Disk::kUnlimited) room -= content.size();
+        disk[file] = content;
+        failing[file] = false;
+        return true;
+    }
+    void retry_held() {
+        for (int f = 0; f < 2; ++f)
+            if (held[f] && write(f, *held[f])) held[f].reset();
+    }
+    void write_open() {
+        changed = false;
+        if (write(open, lines)) unwritten = false;
+    }
+    bool flush() {
+        retry_held();
+        if (open >= 0 && unwritten) write_open();
+        return !(open >= 0 && unwritten) && !held[0] && !held[1];
     }
     void switch_to(int file) {
         if (file == open) return;
-        flush();
+        if (open >= 0) {
+            if (changed) {
+                retry_held();
+                write_open();
+            }
+            if (unwritten) held[open] = std::move(lines);
+        }
         open = file;
+        changed = false;
+        fresh_missing = false;
+        unwritten = held[file].has_value();
+        if (held[file]) {
+            lines = std::move(*held[file]);
+            held[file].reset();
+            return;
+        }
         lines = disk[file] ? lines_of(*disk[file]) : std::vector<std::string>{};
         fresh_missing = !disk[file];
     }
@@ -94,7 +175,8 @@ struct Model {
         for (char c : text)
             if (c != '\r' && c != '\n') stored += c;
         fresh_missing = false;
-        dirty = true;
+        unwritten = true;
+        changed = true;
     }
 };
 
@@ -149,18 +231,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(static_cast<std::size_t>(std::distance(begin(entries), end(entries))) == files);
     };
 
-    LineStore store;
+    Disk disk;
+    LineStore store([&](int fd, const char* bytes, std::size_t count) { return disk.write(fd, bytes, count); });
+    // The failures the store told since the last check are the model's.
+    const auto check_failures = [&] {
+        const auto told = store.take_failures();
+        check(told.size() == model.failures.size());
+        for (std::size_t i = 0; i < told.size(); ++i) {
+            check(told[i].path == paths[model.failures[i]]);
+            check(told[i].reason == "No space left on device" && told[i].kept);
+        }
+        model.failures.clear();
+        check(disk.room == model.room);
+    };
+    const auto check_flush = [&] {
+        const bool written = model.flush();
+        check(store.flush() == written);
+        check_disk();
+        check_failures();
+    };
+
     Operations ops(parts[0]);
     while (ops.more()) {
         // Bits 0-1: get, put, flush, get; bit 2: the second file; bits 3-4:
-        // which lines the next byte numbers.
+        // which lines the next byte numbers. An operation byte of 224 or more
+        // sets the disk's room instead: 4 bytes for each unit of the next
+        // byte, no bound for 255.
         const unsigned op = ops.next();
+        if (op >= 224) {
+            const unsigned units = ops.next();
+            disk.room = model.room = units == 255 ? Disk::kUnlimited : std::size_t{4} * units;
+            continue;
+        }
         const int file = (op >> 2) & 1;
         const unsigned kind = op & 3;
         if (kind == 2) {
-            model.flush();
-            check(store.flush());
-            check_disk();
+            check_flush();
             continue;
         }
         const int line = line_number((op >> 3) & 3, ops.next());
@@ -174,9 +280,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(answer == model.get(file, line));
         }
         check_disk();
+        check_failures();
     }
-    model.flush();
+    // The program's end: its flush and what it tells, then, with room again,
+    // every line still held reaches the disk.
+    check_flush();
+    disk.room = model.room = Disk::kUnlimited;
+    check_flush();
     check(store.flush());
-    check_disk();
     return 0;
 }

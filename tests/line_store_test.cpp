@@ -1,6 +1,7 @@
 #include "platform/line_store.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <functional>
+#include <utility>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bounded_run.h"
 #include "temp_folder.h"
 
 namespace zolp {
@@ -84,6 +88,45 @@ TEST_F(LineStoreTest, ReadingSplitsLinesAndDropsTrailingControlBytes) {
                               "NO_DATA"};
     for (int line = 0; line < 7; ++line) EXPECT_EQ(get(file, line), expected[line]) << line;
     EXPECT_EQ(get(file, 255), "NO_DATA");
+}
+
+// LF, CR LF and a lone CR each end one line, mixed in one file as an old
+// editor may leave it; the write-back keeps every line, ended by CR LF.
+TEST_F(LineStoreTest, LfCrLfAndALoneCrEachEndALineAndEveryLineIsWrittenBack) {
+    struct Case {
+        const char* name;
+        std::string content;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"CR only", "00 one\r01 two\r02 three\r", {"00 one", "01 two", "02 three"}},
+        {"CR only, no last end", "a\rb", {"a", "b"}},
+        {"all three mixed", "lf\ncrlf\r\ncr\rlast", {"lf", "crlf", "cr", "last"}},
+        {"LF CR is two ends", "a\n\rb\n\r", {"a", "", "b", ""}},
+        {"CR CR LF is two ends", "a\r\r\nb", {"a", "", "b"}},
+        {"empty lines of each kind", "\r\n\r\n\rx", {"", "", "", "x"}},
+        {"control bytes before a CR are dropped", "a \x01\rb\t\r\nc", {"a ", "b", "c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = path("mixed.txt");
+        write(file, c.content);
+        LineStore store;
+        std::string out;
+        for (std::size_t line = 0; line < c.lines.size(); ++line) {
+            store.get_line(file, static_cast<int>(line), out);
+            EXPECT_EQ(out, c.lines[line].empty() ? "NO_DATA" : c.lines[line]) << line;
+        }
+        store.get_line(file, static_cast<int>(c.lines.size()), out);
+        EXPECT_EQ(out, "NO_DATA") << "no line beyond";
+
+        const int put = static_cast<int>(c.lines.size()) + 1;
+        ASSERT_TRUE(store.put_line(file, put, "put"));
+        EXPECT_TRUE(store.flush());
+        std::string expected;
+        for (const std::string& line : c.lines) expected += line + "\r\n";
+        EXPECT_EQ(read(file), expected + "\r\nput\r\n");
+    }
 }
 
 TEST_F(LineStoreTest, SamePathReadsFromTheCache) {
@@ -162,6 +205,170 @@ TEST_F(LineStoreTest, PathThatCannotBeReadIsNeverOverwritten) {
     EXPECT_TRUE(fs::is_empty(folder));
     EXPECT_EQ(read(plain), "file\n");
     EXPECT_EQ(folder_entries().size(), 2u);
+}
+
+// Only a regular file of at most 64 MiB is read. Anything else that exists
+// is a file that cannot be read: never waited on, never read without end,
+// never replaced by a write-back.
+TEST_F(LineStoreTest, WhatCannotBeReadWholeIsNeitherWaitedOnNorReplaced) {
+    constexpr off_t kBound = off_t{64} << 20;
+    const auto file_of_size = [](const std::string& file, off_t size) {
+        write(file, "first\n");
+        ASSERT_EQ(::truncate(file.c_str(), size), 0);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* reason;  // "" when the file is read
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }, "Is a directory"},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "it is not a regular file"},
+        {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+         "it is not a regular file"},
+        {"a file one byte over 64 MiB", [&](const std::string& p) { file_of_size(p, kBound + 1); },
+         "it is larger than 64 MiB"},
+        {"a file under 64 MiB", [&](const std::string& p) { file_of_size(p, 4096); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = path("player.txt");
+        c.make(file);
+        struct stat before;
+        ASSERT_EQ(::lstat(file.c_str(), &before), 0);
+        const bool readable = *c.reason == '\0';
+
+        EXPECT_TRUE(test::runs_within(20, [&] {
+            LineStore store;
+            std::string out;
+            store.get_line(file, 0, out);
+            EXPECT_EQ(out, readable ? "first" : "NO_FILE");
+            if (readable) return;
+            ASSERT_TRUE(store.put_line(file, 0, "put"));
+            EXPECT_FALSE(store.flush());
+            const auto failures = store.take_failures();
+            ASSERT_EQ(failures.size(), 1u);
+            EXPECT_EQ(failures[0].reason, std::string("it could not be read (") + c.reason + ")");
+            EXPECT_FALSE(failures[0].kept);
+        }));
+
+        struct stat after;
+        ASSERT_EQ(::lstat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode) << "still what it was";
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_EQ(folder_entries(), std::vector<std::string>{"player.txt"}) << "no temporary left";
+        fs::remove_all(file);
+    }
+}
+
+// A missing file that became something else than a file before its
+// write-back is not replaced.
+TEST_F(LineStoreTest, WriteBackReplacesOnlyAMissingOrRegularFile) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }, "Is a directory"},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "it is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = path("records.txt");
+        LineStore store;
+        ASSERT_TRUE(store.put_line(file, 0, "put"));
+        c.make(file);
+        EXPECT_FALSE(store.flush());
+        const auto failures = store.take_failures();
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0].reason, c.reason);
+        EXPECT_TRUE(failures[0].kept);
+        EXPECT_EQ(fs::symlink_status(file).type(),
+                  c.reason == std::string("Is a directory") ? fs::file_type::directory : fs::file_type::fifo);
+        EXPECT_EQ(folder_entries(), std::vector<std::string>{"records.txt"}) << "no temporary left";
+        fs::remove_all(file);
+    }
+}
+
+// A save file that is a symbolic link is written through it: the file at the
+// end of the chain of links is replaced by way of a temporary beside it, and
+// every link stays as it was.
+TEST_F(LineStoreTest, WritingThroughLinksReplacesTheFileTheyLeadTo) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // link -> its target, made in order
+        const char* file;  // where the bytes end up, under the test folder; "" when nowhere
+        const char* reason;  // the failure, when it fails
+    };
+    const Case cases[] = {
+        {"absolute link", {{"game/save.txt", "@/data/save.txt"}}, "data/save.txt", ""},
+        {"relative link", {{"game/save.txt", "../data/save.txt"}}, "data/save.txt", ""},
+        {"chain of links",
+         {{"game/save.txt", "hop.txt"}, {"game/hop.txt", "../data/hop2.txt"}, {"data/hop2.txt", "save.txt"}},
+         "data/save.txt", ""},
+        {"link to nowhere in a folder that exists", {{"game/save.txt", "../data/new.txt"}}, "data/new.txt", ""},
+        {"link to nowhere in a missing folder", {{"game/save.txt", "../missing/new.txt"}}, "", "No such file or directory"},
+        {"loop of links", {{"game/save.txt", "loop.txt"}, {"game/loop.txt", "save.txt"}}, "",
+         "it could not be read (Too many levels of symbolic links)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::create_directory(dir_ / "game");
+        fs::create_directory(dir_ / "data");
+        write(path("data/save.txt"), "old 0\rold 1\r");
+        write(path("data/hop.txt"), "not this one\n");
+        for (const auto& [link, target] : c.links) {
+            const std::string to = target[0] == '@' ? path(target.substr(2)) : target;
+            fs::create_symlink(to, dir_ / link);
+        }
+        const auto tree = [&] {
+            std::vector<std::string> entries;
+            for (const auto& entry : fs::recursive_directory_iterator(dir_))
+                entries.push_back(entry.path().lexically_relative(dir_).string() +
+                                  (fs::is_symlink(entry.symlink_status()) ? " -> " + fs::read_symlink(entry).string()
+                                                                         : ""));
+            std::sort(entries.begin(), entries.end());
+            return entries;
+        };
+        const auto before = tree();
+        const bool written = *c.file != '\0';
+        const std::string kept = written && std::string(c.file) == "data/save.txt" ? "old 0\r\nold 1\r\n" : "";
+
+        // Where each temporary is made: the folder of the file the links lead to.
+        std::vector<std::string> temporaries;
+        LineStore store([&](int fd, const char* data, std::size_t size) -> long {
+            temporaries.push_back(fs::read_symlink("/proc/self/fd/" + std::to_string(fd)).string());
+            return static_cast<long>(::write(fd, data, size));
+        });
+        const std::string save = path("game/save.txt");
+        ASSERT_TRUE(store.put_line(save, 2, "new 2"));
+        EXPECT_EQ(store.flush(), written);
+        const auto failures = store.take_failures();
+
+        auto expected = before;
+        if (written && kept.empty()) {
+            expected.push_back(c.file);
+            std::sort(expected.begin(), expected.end());
+        }
+        EXPECT_EQ(tree(), expected) << "the links stay, no temporary is left";
+        EXPECT_EQ(read(path("data/hop.txt")), "not this one\n");
+        if (written) {
+            EXPECT_TRUE(failures.empty());
+            EXPECT_EQ(read(path(c.file)), (kept.empty() ? "\r\n\r\n" : kept) + "new 2\r\n");
+            ASSERT_EQ(temporaries.size(), 1u);
+            EXPECT_EQ(temporaries[0], fs::canonical(dir_ / "data").string() + "/" +
+                                          fs::path(LineStore::temporary_name(c.file)).filename().string());
+        } else {
+            ASSERT_EQ(failures.size(), 1u);
+            EXPECT_EQ(failures[0].path, save);
+            EXPECT_EQ(failures[0].reason, c.reason);
+            EXPECT_TRUE(temporaries.empty());
+        }
+        fs::remove_all(dir_ / "game");
+        fs::remove_all(dir_ / "data");
+    }
 }
 
 // Makes every write to a file fail beyond `bytes` while it lives.
@@ -262,13 +469,13 @@ TEST_F(LineStoreTest, WriteBackFailingMidwayIsReportedAndTriedAgainLater) {
     store.get_line(b, 0, out);
     EXPECT_TRUE(store.take_failures().empty());
 
-    // The next write-back tries the held file again, along with the new one.
+    // The next write-back tries the held file again, along with the new one;
+    // a failing the same way again is not told twice.
     ASSERT_TRUE(store.put_line(b, 0, "bee"));
     store.get_line(c, 0, out);
     failures = store.take_failures();
-    ASSERT_EQ(failures.size(), 2u);
-    EXPECT_EQ(failures[0].path, a);
-    EXPECT_EQ(failures[1].path, b);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].path, b);
     EXPECT_EQ(read(a), "old\r\n");
 
     disk.room = 1000;
@@ -278,6 +485,47 @@ TEST_F(LineStoreTest, WriteBackFailingMidwayIsReportedAndTriedAgainLater) {
     EXPECT_EQ(read(b), "bee\r\n");
     EXPECT_EQ(folder_entries(), (std::vector<std::string>{"a.txt", "b.txt"}));
     EXPECT_TRUE(store.flush()) << "nothing is left to write";
+}
+
+// A file that fails on every write-back is told once, when it starts
+// failing; again when it fails for another reason, or fails anew after it
+// was written.
+TEST_F(LineStoreTest, AFileFailingOnEveryWriteBackIsToldOnceAFailure) {
+    SmallDisk disk{0};
+    LineStore store(disk.writer());
+    const std::string a = path("a.txt");
+    std::string out;
+    ASSERT_TRUE(store.put_line(a, 0, "one"));
+    for (int retry = 0; retry < 3; ++retry) EXPECT_FALSE(store.flush()) << retry;
+    store.get_line(path("b.txt"), 0, out);  // a switch with a put in between retries too
+    ASSERT_TRUE(store.put_line(path("b.txt"), 0, "bee"));
+    EXPECT_FALSE(store.flush());
+    auto failures = store.take_failures();
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0].path, a);
+    EXPECT_EQ(failures[0].reason, "No space left on device");
+    EXPECT_EQ(failures[1].path, path("b.txt"));
+
+    // Another reason is news.
+    const std::string temporary = LineStore::temporary_name(a);
+    write(temporary, "another writer's");
+    EXPECT_FALSE(store.flush());
+    failures = store.take_failures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].reason, "its temporary file " + temporary + " is in use");
+    fs::remove(temporary);
+
+    // Written at last, then failing anew: told again.
+    disk.room = 100;
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(store.take_failures().empty());
+    ASSERT_TRUE(store.put_line(a, 1, std::string(200, 'x')));
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.flush());
+    failures = store.take_failures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].path, a);
+    EXPECT_EQ(read(a), "one\r\n");
 }
 
 TEST_F(LineStoreTest, PutsToAPathThatCannotBeReadAreReportedAndDropped) {

@@ -2,10 +2,13 @@
 // shows in the exit status.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 
 #include "flow/main_program.h"
+#include "bounded_run.h"
 #include "flow_menu_test_game.h"
 
 namespace zolp::test {
@@ -38,6 +41,46 @@ TEST(ProgramEnd, AFailedWriteBackIsPrintedOnceAndEndsWithError7) {
         EXPECT_EQ(status, kErrorLineStore);
         EXPECT_EQ(count(said, "cannot write Media/Zolp-gioc.txt"), 1) << said;
         EXPECT_TRUE(fs::is_empty(folder.path() / "Media/Zolp-gioc.txt"));
+    }
+}
+
+// A player file that cannot be read whole (a FIFO with no writer, a link to a
+// device that never ends) is neither waited on nor read without end: the game
+// starts, plays on with no player, ends, and leaves the path as it was.
+TEST(ProgramEnd, APlayerFileThatCannotBeReadWholeIsNotWaitedOnNorReplaced) {
+    const char* script = "press 57\nhold 5-10 208\nhold 12 48\nhold 14-20 208\nhold 25 48\nend 40";
+    struct Case {
+        const char* name;
+        void (*make)(const char* path);
+        fs::file_type type;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const char* p) { ASSERT_EQ(::mkfifo(p, 0600), 0); }, fs::file_type::fifo},
+        {"a link to /dev/zero", [](const char* p) { fs::create_symlink("/dev/zero", p); }, fs::file_type::symlink},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FolderCopy folder;
+        const fs::path player = folder.path() / "Media/Zolp-gioc.txt";
+        fs::remove(player);
+        c.make(player.c_str());
+        EXPECT_TRUE(runs_within(20, [&] {
+            HeadlessBackend backend(script_of(script));
+            ::testing::internal::CaptureStderr();
+            const int status = AvvioPROGRAMMA(backend, Build::Desktop, folder.path().string(), 1);
+            const std::string said = ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(status, kErrorLineStore) << "the options could not be stored";
+            EXPECT_EQ(count(said, "cannot write Media/Zolp-gioc.txt: it could not be read (it is not a regular file)"), 1)
+                << said;
+        }));
+        EXPECT_EQ(fs::symlink_status(player).type(), c.type);
+        if (c.type == fs::file_type::symlink) {
+            EXPECT_EQ(fs::read_symlink(player), "/dev/zero");
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(player.parent_path()), fs::directory_iterator{}),
+                  std::distance(fs::directory_iterator(fs::path(ZOLP_TEST_DATA) / "flow_menu/Media"),
+                                fs::directory_iterator{}))
+            << "nothing made beside it";
     }
 }
 

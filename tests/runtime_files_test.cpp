@@ -85,6 +85,27 @@ TEST_F(RuntimeFiles, TheEndReportsAFailedWriteBackOnce) {
     EXPECT_EQ(count(said, "cannot write " + file), 1) << said;
 }
 
+// Every write-back retries a failed file; its failure is printed (and error 7
+// recorded) once, not once per retry.
+TEST_F(RuntimeFiles, AFileFailingOnEveryRetryIsPrintedOnce) {
+    HeadlessBackend backend;
+    Runtime rt(backend, 1);
+    start(rt, true);
+    const std::string file = path("not-yet/a.txt");
+    rt.file_put_line(file, 0, "x");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(rt.file_flush());
+    EXPECT_FALSE(rt.file_flush());
+    rt.file_put_line(path("other.txt"), 0, "y");  // a switch and a write-back: the retry of a.txt
+    EXPECT_FALSE(rt.file_flush());
+    EXPECT_FALSE(rt.shutdown());
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count(said, "cannot write " + file), 1) << said;
+    EXPECT_EQ(count(said, "runtime error 7"), 1) << said;
+    EXPECT_EQ(count(said, "zolp:"), 2) << said;
+    EXPECT_EQ(read(path("other.txt")), "y\r\n");
+}
+
 TEST_F(RuntimeFiles, PutsToAFileThatCannotBeReadAreReportedTheSameWay) {
     const std::string folder = path("folder.txt");
     fs::create_directory(folder);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <system_error>
 #include <utility>
 
@@ -21,52 +22,120 @@ bool in_range(int line) { return line >= 0 && line < LineStore::kLines; }
 
 std::string error_text(int error) { return std::generic_category().message(error); }
 
-enum class ReadResult { Ok, Missing, Unreadable };
+// A bound on the files the store reads: a game file is a few kilobytes, and
+// anything beyond this is no file of the game's.
+constexpr long long kMaxFileBytes = 64LL << 20;
+// Links followed from a path to its file before giving up (as the system does).
+constexpr int kMaxLinkHops = 40;
 
-// Reads the whole file and splits it into lines. A missing file (ENOENT) may
-// be created later; any other failure, including a directory or a read
-// error, marks a path that must never be overwritten, and `why` says what
-// went wrong.
-ReadResult read_lines(const std::string& path, std::vector<std::string>& lines, std::string& why) {
-    lines.clear();
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        if (errno == ENOENT) return ReadResult::Missing;
-        why = error_text(errno);
-        return ReadResult::Unreadable;
-    }
-
-    std::string content;
-    char buffer[65536];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) content.append(buffer, got);
-    const int read_error = std::ferror(file) ? errno : 0;
-    std::fclose(file);
-    if (read_error != 0) {
-        why = error_text(read_error);
-        return ReadResult::Unreadable;
-    }
-
+// Splits `content` into lines. LF, CR LF and a lone CR each end a line (so
+// LF CR is two ends, with an empty line between); the bytes below 32 at the
+// end of a line are dropped. A last line without an end is a line.
+std::vector<std::string> split_lines(const std::string& content) {
+    std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < content.size()) {
-        std::size_t end = content.find('\n', start);
+        std::size_t end = content.find_first_of("\r\n", start);
         if (end == std::string::npos) end = content.size();
-        // Drops the CR of a CR LF ending along with any other trailing
-        // control bytes.
         std::size_t keep = end;
         while (keep > start && static_cast<unsigned char>(content[keep - 1]) < 32) --keep;
         lines.emplace_back(content, start, keep - start);
         start = end + 1;
+        if (end < content.size() && content[end] == '\r' && start < content.size() && content[start] == '\n') ++start;
     }
+    return lines;
+}
+
+// Why a path of this status is no file the store reads or replaces: a
+// folder, a FIFO or a device could block or never end; "" for a regular file.
+std::string not_a_file(const struct stat& status) {
+    if (S_ISDIR(status.st_mode)) return error_text(EISDIR);
+    if (!S_ISREG(status.st_mode)) return "it is not a regular file";
+    return "";
+}
+
+// Reads the whole of the open file `fd` into `content`; "" when it worked,
+// otherwise why not. Only a regular file of at most kMaxFileBytes is read.
+std::string read_whole(int fd, std::string& content) {
+    const std::string too_large = "it is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
+    struct stat status;
+    if (::fstat(fd, &status) != 0) return error_text(errno);
+    if (std::string why = not_a_file(status); !why.empty()) return why;
+    if (status.st_size > kMaxFileBytes) return too_large;
+    content.reserve(static_cast<std::size_t>(status.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) return "";
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return error_text(errno);
+        }
+        // The file may grow while it is read.
+        if (content.size() + static_cast<std::size_t>(got) > static_cast<std::size_t>(kMaxFileBytes)) return too_large;
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+enum class ReadResult { Ok, Missing, Unreadable };
+
+// Reads the whole file and splits it into lines. A missing file (ENOENT,
+// also a link that points nowhere) may be created later; any other failure,
+// including a path that is not a regular file, marks a path that must never
+// be overwritten, and `why` says what went wrong.
+ReadResult read_lines(const std::string& path, std::vector<std::string>& lines, std::string& why) {
+    lines.clear();
+    // Non-blocking, so that opening a FIFO does not wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadResult::Missing;
+        why = error_text(errno);
+        return ReadResult::Unreadable;
+    }
+    std::string content;
+    why = read_whole(fd, content);
+    ::close(fd);
+    if (!why.empty()) return ReadResult::Unreadable;
+    lines = split_lines(content);
     return ReadResult::Ok;
 }
 
-// Writes `content` to `path` whole or not at all: the text goes to the file's
-// temporary in the same folder, reaches the disk, and only then replaces the
-// old file in one rename. Returns "" on success; otherwise why it failed, the
-// temporary being removed and the old file left as it was.
+// Where the bytes of `path` live: `path` itself, or, for a symbolic link,
+// the end of its chain of links (a relative link is taken from the link's
+// folder), which need not exist yet. "" with `why` set when the chain is too
+// long or a link cannot be read.
+std::string where_bytes_live(const std::string& path, std::string& why) {
+    std::filesystem::path at = path;
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+        struct stat status;
+        if (::lstat(at.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return at.string();
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(at, error);
+        if (error) {
+            why = error.message();
+            return "";
+        }
+        at = at.parent_path() / target;  // an absolute target replaces the whole
+    }
+    why = error_text(ELOOP);
+    return "";
+}
+
+// Writes `content` to the file `path` holds (through its links) whole or not
+// at all: the text goes to a temporary beside that file, reaches the disk,
+// and only then replaces the old file in one rename; a link stays a link.
+// Returns "" on success; otherwise why it failed, the temporary being
+// removed and the old file left as it was.
 std::string replace_file(const std::string& path, const std::string& content, const LineStore::Writer& write) {
-    const std::string temporary = LineStore::temporary_name(path);
+    std::string why;
+    const std::string target = where_bytes_live(path, why);
+    if (target.empty()) return why;
+    // Only a regular file is ever replaced.
+    struct stat old_status;
+    const bool exists = ::stat(target.c_str(), &old_status) == 0;
+    if (exists && !(why = not_a_file(old_status)).empty()) return why;
+
+    const std::string temporary = LineStore::temporary_name(target);
     // A temporary that exists now belongs to another writer of the same
     // file: it is left alone rather than written over.
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -74,10 +143,7 @@ std::string replace_file(const std::string& path, const std::string& content, co
         if (errno == EEXIST) return "its temporary file " + temporary + " is in use";
         return error_text(errno);
     }
-
-    // Keep the old file's permissions.
-    struct stat old_status;
-    if (::stat(path.c_str(), &old_status) == 0) ::fchmod(fd, old_status.st_mode & 07777);
+    if (exists) ::fchmod(fd, old_status.st_mode & 07777);  // keep the old file's permissions
 
     int error = 0;
     std::size_t done = 0;
@@ -93,7 +159,7 @@ std::string replace_file(const std::string& path, const std::string& content, co
     }
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error == 0 && std::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
     if (error == 0) return "";
     ::unlink(temporary.c_str());
     return error_text(error);
@@ -128,7 +194,11 @@ void LineStore::open(const std::string& path) {
     changed_ = false;
     unreadable_ = false;
     fresh_missing_ = false;
-    if (opened_.insert(path).second) ::unlink(temporary_name(path).c_str());  // a killed writer's leftover
+    if (opened_.insert(path).second) {  // a killed writer's leftover
+        std::string ignored;
+        const std::string target = where_bytes_live(path, ignored);
+        if (!target.empty()) ::unlink(temporary_name(target).c_str());
+    }
 
     const auto held = std::find_if(held_.begin(), held_.end(), [&](const HeldFile& f) { return f.path == path; });
     if (held != held_.end()) {
@@ -184,7 +254,7 @@ bool LineStore::flush() {
 bool LineStore::write_open_file() {
     changed_ = false;
     if (unreadable_) {
-        failures_.push_back({path_, "it could not be read (" + unreadable_reason_ + ")", false});
+        record_failure(path_, "it could not be read (" + unreadable_reason_ + ")", false);
         unwritten_ = false;
         return false;
     }
@@ -208,11 +278,19 @@ bool LineStore::write(const std::string& path, const std::vector<std::string>& l
     }
     const std::string why = replace_file(path, content, writer_);
     if (!why.empty()) {
-        failures_.push_back({path, why, true});
+        record_failure(path, why, true);
         return false;
     }
+    failing_.erase(path);
     if (std::find(written_.begin(), written_.end(), path) == written_.end()) written_.push_back(path);
     return true;
+}
+
+void LineStore::record_failure(const std::string& path, const std::string& reason, bool kept) {
+    const auto [failing, first] = failing_.try_emplace(path, reason);
+    if (!first && failing->second == reason) return;  // still failing as it did: told already
+    failing->second = reason;
+    failures_.push_back({path, reason, kept});
 }
 
 std::vector<LineStore::WriteFailure> LineStore::take_failures() { return std::exchange(failures_, {}); }

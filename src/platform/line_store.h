@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,21 +13,29 @@ namespace zolp {
 // Lines 0..255 are addressable. Reading a line outside that range, or an empty
 // or missing line, answers "NO_DATA"; the first read after switching to a file
 // that cannot be opened answers "NO_FILE", unless a line was put before it.
-// Bytes below 32 at the end of a line are dropped; LF or CR LF end a line on
-// reading.
+// On reading, LF, CR LF and a lone CR each end a line (LF CR is two ends);
+// the bytes below 32 at the end of a line are dropped. Only a regular file of
+// at most 64 MiB is read: any other path that exists (a folder, a FIFO, a
+// device, a larger file) is a file that cannot be read, and is never waited on.
 //
 // Writing back: a file with new puts is written when the cache switches to
 // another file, and on flush() (the program's end among others). The file is
 // written whole or not at all (a temporary file beside it, named after it,
 // reaches the disk and then replaces it in one rename), every line ended by
-// CR LF. Lines beyond 255 and lines of any length are kept whole.
+// CR LF. Lines beyond 255 and lines of any length are kept whole. A path that
+// is a symbolic link is written through it: the file at the end of its chain
+// of links is replaced (its temporary made beside it) and the links stay; a
+// link that points nowhere makes that file, if its folder exists. Only a
+// missing or regular file is ever replaced.
 //
 // A write-back that fails leaves the old file as it was and keeps the lines in
 // memory: reads and puts of that file see them, and every later write-back
 // (of another file on a switch, or flush()) tries the file again. Puts to a
 // file that exists but could not be read are never written, so the file is
 // never overwritten with only the lines put to it: its write-back fails and
-// the puts are dropped. Each failure is kept for take_failures().
+// the puts are dropped. A failure is kept for take_failures() once, when the
+// file starts failing or fails for another reason; one that keeps failing the
+// same way on every retry is not told again until it has been written.
 //
 // A temporary file left beside a file by a writer that was killed is removed
 // when the store first opens that file.
@@ -82,6 +91,8 @@ private:
     void retry_held_files();
     // Writes `lines` to `path`; false (and a failure recorded) when it did not work.
     bool write(const std::string& path, const std::vector<std::string>& lines);
+    // Keeps a failure for take_failures(), unless `path` already failed so.
+    void record_failure(const std::string& path, const std::string& reason, bool kept);
 
     Writer writer_;
     std::string path_;
@@ -95,6 +106,7 @@ private:
     std::vector<HeldFile> held_;  // other files whose write-back failed
     std::set<std::string> opened_;
     std::vector<WriteFailure> failures_;
+    std::map<std::string, std::string> failing_;  // path -> why its last write-back failed
     std::vector<std::string> written_;
 };
 
