@@ -11,7 +11,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_config fuzz_map_play fuzz_player_records fuzz_bmp fuzz_wav fuzz_line_store)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_config fuzz_map_play fuzz_player_records fuzz_readme fuzz_info_pages fuzz_sprite_sheets
+                                      fuzz_key_script fuzz_tick_list fuzz_bmp fuzz_wav fuzz_line_store)
 
 build=build-fuzz
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
