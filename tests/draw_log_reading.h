@@ -1,4 +1,4 @@
-// Reading a run's drawing log back in tests: the sounds played and the text
+// Reading a run's drawing log back in tests: the sounds played and the texts
 // drawn with the font.
 #pragma once
 
@@ -16,6 +16,36 @@ inline std::vector<int> take_sounds(std::vector<DrawCall>& calls) {
         if (c.kind == DrawCall::Kind::Sound) slots.push_back(c.sprite);
     calls.clear();
     return slots;
+}
+
+// A text drawn with the bitmap font: glyph calls in a row on one line.
+struct DrawnText {
+    std::string text;
+    int x = 0, y = 0;
+    double zoom = 1;
+};
+
+// A glyph of the font whose first glyph (code 32) is sprite `font`.
+inline bool is_glyph(const DrawCall& c, int font) {
+    return c.kind == DrawCall::Kind::Scaled && c.sprite >= font && c.sprite < font + 224;
+}
+
+// The texts in `calls`: a glyph starts a new text unless it follows a glyph
+// of the same line and zoom.
+inline std::vector<DrawnText> drawn_texts(const std::vector<DrawCall>& calls, int font) {
+    std::vector<DrawnText> texts;
+    bool in_text = false;
+    for (const DrawCall& c : calls) {
+        if (!is_glyph(c, font)) {
+            in_text = false;
+            continue;
+        }
+        if (!in_text || texts.back().y != c.y || texts.back().zoom != c.sx)
+            texts.push_back({"", c.x, c.y, c.sx});
+        texts.back().text += static_cast<char>(c.sprite - font + 32);
+        in_text = true;
+    }
+    return texts;
 }
 
 }  // namespace zolp::test

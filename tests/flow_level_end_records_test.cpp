@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "flow_play_test_game.h"
+#include "full_disk.h"
 
 namespace zolp {
 namespace {
@@ -136,6 +137,79 @@ TEST(LevelEndRecords, AShortNameKeepsTheLinesColumns) {
     ASSERT_EQ(play.run(EntryPoint::FrameHead, EntryPoint::LevelEnd), EntryPoint::LevelEnd);
     level_end(play.g);
     EXPECT_EQ(play.lines(play_test::kRecordsFile).at(0), "00 0002 ZE  0025 ZE  0001 ZE  ");
+}
+
+// A records screen whose save does not reach the disk says so at its top,
+// centred in the notices' large letters, in the language in force, over the
+// same records; the files on the disk stay as they were, and the lines held
+// in memory reach the disk at the next write-back once it has room.
+TEST(LevelEndRecords, ASaveThatFailsIsShownOnTheRecordsScreen) {
+    struct Case {
+        const char* name;
+        const char* full;  // the part of the path of the files that cannot be written
+        Number lingua;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"a full disk, Italian", "", 0, "RECORD NON SALVATI!"},
+        {"a full disk, English", "", 1, "RECORDS NOT SAVED!"},
+        {"only the replays", "memo", 1, "RECORDS NOT SAVED!"},
+        {"only the records", "punti", 0, "RECORD NON SALVATI!"},
+    };
+    const std::string records = "00 0005 AAA 0010 BBB 0100 CCC ";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayGame play(play_test::walk_right(2) + "press 57\n", {{play_test::kRecordsFile, 0, records}});
+        test::FullDisk disk(play.rt, c.full);
+        const std::string records_before = test::FullDisk::bytes(play_test::kRecordsFile);
+        const std::string replays_before = test::FullDisk::bytes(play_test::kReplayFile);
+        play.s.map = 0;
+        play.s.lingua = c.lingua;
+        play.enter_play();
+        ASSERT_EQ(play.run(EntryPoint::FrameHead, EntryPoint::LevelEnd), EntryPoint::LevelEnd);
+        play.calls.clear();
+        const auto frames = play.rt.frames_presented();
+
+        EXPECT_EQ(level_end(play.g), EntryPoint::NextMap);
+
+        EXPECT_EQ(play.rt.frames_presented(), frames + 1) << "the one records screen";
+        // The panel's texts, the records that fell, then the notice.
+        const auto texts = test::drawn_texts(play.calls, play_test::kFontAnchor);
+        ASSERT_GE(texts.size(), 4u);
+        EXPECT_EQ(texts[texts.size() - 4].text, "RECORD " + play.s.testi_Str(4, c.lingua) + "!!!");
+        const test::DrawnText& notice = texts.back();
+        EXPECT_EQ(notice.text, c.notice);
+        EXPECT_EQ(notice.y, 8);
+        EXPECT_EQ(notice.zoom, 1.5);
+        EXPECT_EQ(notice.x, 160 - (static_cast<int>(std::string(c.notice).size()) + 1) * 8) << "centred";
+        EXPECT_EQ(play.calls.back().kind, DrawCall::Kind::Present);
+        if (std::string(c.full) != "memo") {
+            EXPECT_EQ(test::FullDisk::bytes(play_test::kRecordsFile), records_before);
+        }
+        if (std::string(c.full) != "punti") {
+            EXPECT_EQ(test::FullDisk::bytes(play_test::kReplayFile), replays_before);
+        }
+
+        disk.set_full(false);
+        EXPECT_EQ(play.lines(play_test::kRecordsFile).at(0), "00 0002 ZED 0025 ZED 0001 ZED ");
+        EXPECT_EQ(play.lines(play_test::kReplayFile).at(0), play.s.mosse_Str);
+    }
+}
+
+// With room on the disk the records screen is as it always was.
+TEST(LevelEndRecords, ASaveThatWorksShowsOnlyTheRecords) {
+    PlayGame play(play_test::walk_right(2) + "press 57\n",
+                  {{play_test::kRecordsFile, 0, "00 0005 AAA 0010 BBB 0100 CCC "}});
+    play.s.map = 0;
+    play.enter_play();
+    ASSERT_EQ(play.run(EntryPoint::FrameHead, EntryPoint::LevelEnd), EntryPoint::LevelEnd);
+    play.drawn_text();
+    level_end(play.g);
+    const std::string drawn = play.drawn_text();
+    const std::string records = "RECORD Steps!!!RECORD Score!!!RECORD Time!!!";
+    EXPECT_EQ(drawn.substr(drawn.size() - records.size()), records) << "the last text drawn";
+    EXPECT_EQ(test::FullDisk::bytes(play_test::kRecordsFile).find("00 0002 ZED 0025 ZED 0001 ZED \r\n"), 0u)
+        << "on the disk before anything else is read";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "flow/menu_zoom.h"
 #include "flow/startup_title.h"
 #include "flow_menu_test_game.h"
+#include "full_disk.h"
 #include "platform/program_exit.h"
 
 namespace zolp::test {
@@ -305,6 +306,62 @@ INSTANTIATE_TEST_SUITE_P(Sets, StoreOptions,
                          ::testing::Values(StoreCase{1, 1, 1, 0, 1, {"0", "0", "0", "0", "0"}},
                                            StoreCase{0, 0, 0, 1, 0, {"1", "1", "1", "1", "1"}},
                                            StoreCase{0, 1, 0, 0, 1, {"1", "0", "1", "0", "0"}}));
+
+// Options that do not reach the disk: after the last entry's red frame a
+// notice over the editor's blue veil says so, in the language in force, and
+// waits for a key before the program ends; the player file on the disk stays
+// as it was. With room on the disk the program ends on the red frame.
+TEST(Menu, OptionsThatAreNotSavedAreShownBeforeTheEnd) {
+    struct Case {
+        bool full;
+        Number lingua;
+        const char* notice;  // nullptr: nothing is shown
+    };
+    const Case cases[] = {{true, 0, "OPZIONI NON SALVATE!"}, {true, 1, "OPTIONS NOT SAVED!"}, {false, 0, nullptr}};
+    const char* const file = "Media/Zolp-gioc.txt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lingua);
+        InMenu m("hold 0 48\npress 57", kLastEntry);
+        FullDisk disk(m.rt);
+        disk.set_full(c.full);
+        const std::string before = FullDisk::bytes(file);
+        m.s.lingua = c.lingua;
+        m.s.suoni = 0;
+        m.calls.clear();
+        const auto frames = m.rt.frames_presented();
+        try {
+            m.pass();
+            ADD_FAILURE() << "the last entry did not end the program";
+        } catch (const ProgramExit& e) {
+            EXPECT_EQ(e.error, 0);
+        }
+        m.backend.set_end_with_script(true);
+        if (c.notice == nullptr) {
+            EXPECT_EQ(m.rt.frames_presented(), frames + 1) << "the red frame only";
+            EXPECT_EQ(m.folder.lines(file).at(3), "1") << "on the disk at once";
+            EXPECT_NO_THROW(m.rt.wait_key()) << "the press is left";
+            continue;
+        }
+        EXPECT_EQ(m.rt.frames_presented(), frames + 2) << "the red frame, then the notice";
+        std::vector<DrawCall> notice;
+        for (std::size_t i = 0; i < m.calls.size(); ++i) {
+            const bool earlier_frame = m.calls[i].kind == DrawCall::Kind::Present && i + 1 < m.calls.size();
+            if (earlier_frame) notice.clear();
+            else notice.push_back(m.calls[i]);
+        }
+        const auto texts = drawn_texts(notice);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, c.notice);
+        EXPECT_EQ(texts[0].y, 100);
+        EXPECT_EQ(describe(notice.front()), "rect x=0 y=0 w=320 h=240 colour=14557248 blend=-0.25");
+        EXPECT_THROW(m.rt.wait_key(), ProgramExit) << "the notice took the press";
+        EXPECT_EQ(FullDisk::bytes(file), before);
+        EXPECT_FALSE(m.rt.shutdown()) << "the end's write-back, which the exit status keeps";
+        disk.set_full(false);
+        EXPECT_TRUE(m.rt.file_flush());
+        EXPECT_EQ(m.folder.lines(file).at(3), "1") << "held and written once there is room";
+    }
+}
 
 TEST(Menu, ZoomTransitionGrowsTheBackdropInEightFrames) {
     MenuGame m;

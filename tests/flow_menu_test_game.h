@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "draw_log_reading.h"
 #include "test_keys.h"
 #include "platform/draw_log.h"
 #include "platform/headless/headless_backend.h"
@@ -114,33 +115,9 @@ public:
     std::vector<DrawCall> calls;
 };
 
-// A text drawn with the bitmap font: glyph calls in a row on one line.
-struct DrawnText {
-    std::string text;
-    int x = 0, y = 0;
-    double zoom = 1;
-};
-
-inline bool is_glyph(const DrawCall& c) {
-    return c.kind == DrawCall::Kind::Scaled && c.sprite >= kFontAnchor && c.sprite < kFontAnchor + 224;
-}
-
-// The texts in `calls`: a glyph starts a new text unless it follows a glyph
-// of the same line and zoom.
+// The texts in `calls` (draw_log_reading.h).
 inline std::vector<DrawnText> drawn_texts(const std::vector<DrawCall>& calls) {
-    std::vector<DrawnText> texts;
-    bool in_text = false;
-    for (const DrawCall& c : calls) {
-        if (!is_glyph(c)) {
-            in_text = false;
-            continue;
-        }
-        if (!in_text || texts.back().y != c.y || texts.back().zoom != c.sx)
-            texts.push_back({"", c.x, c.y, c.sx});
-        texts.back().text += static_cast<char>(c.sprite - kFontAnchor + 32);
-        in_text = true;
-    }
-    return texts;
+    return drawn_texts(calls, kFontAnchor);
 }
 
 inline bool has_text(const std::vector<DrawCall>& calls, const std::string& text) {

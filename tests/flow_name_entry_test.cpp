@@ -7,6 +7,8 @@
 #include "flow/menu.h"
 #include "flow/name_entry.h"
 #include "flow_menu_test_game.h"
+#include "full_disk.h"
+#include "platform/program_exit.h"
 
 namespace zolp::test {
 namespace {
@@ -16,7 +18,7 @@ constexpr int kUp = 0, kRight = 1, kDown = 2, kLeft = 3;
 // The fixture game with the cursor on the name entry and no key flag set.
 class NameGame : public MenuGame {
 public:
-    NameGame() {
+    explicit NameGame(const std::string& script = "") : MenuGame(script) {
         s.opz = 6;
         s.tasdir = -1;
     }
@@ -188,6 +190,59 @@ TEST(NameEntry, WhileEditingTheMenuCursorStaysAndUpStepsTheLetter) {
     EXPECT_EQ(m.s.lettera, 1);
     menu_pass(m.g);
     EXPECT_EQ(m.s.nome_Str, "ANB");
+}
+
+// A confirmed name is saved at once. When it does not reach the disk a
+// notice says so over the editor's blue veil, in the language in force, and
+// waits for a key; the player file on the disk stays as it was, and the name,
+// held in memory, reaches it once the disk has room.
+TEST(NameEntry, ANameThatIsNotSavedIsShownAndKeptToTryAgain) {
+    struct Case {
+        bool full;
+        Number lingua;
+        const char* notice;  // nullptr: nothing is shown
+    };
+    const Case cases[] = {{true, 0, "NOME NON SALVATO!"}, {true, 1, "NAME NOT SAVED!"}, {false, 1, nullptr}};
+    const char* const file = "Media/Zolp-gioc.txt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lingua);
+        NameGame n("press 57");
+        FullDisk disk(n.rt);
+        disk.set_full(c.full);
+        const std::string before = FullDisk::bytes(file);
+        n.s.lingua = c.lingua;
+        n.s.nome_Str = "BOB";
+        n.s.lettera = 3;
+        n.s.tassta = 1;
+        const auto frames = n.rt.frames_presented();
+        n.calls.clear();
+
+        EXPECT_EQ(n.step(), NameStep::Done);
+
+        EXPECT_EQ(n.s.lettera, 0);
+        n.backend.set_end_with_script(true);
+        if (c.notice == nullptr) {
+            EXPECT_TRUE(n.calls.empty());
+            EXPECT_EQ(n.rt.frames_presented(), frames);
+            EXPECT_EQ(FullDisk::bytes(file).substr(0, 5), "BOB\r\n") << "on the disk at once";
+            EXPECT_NO_THROW(n.rt.wait_key()) << "the press is left";
+            continue;
+        }
+        EXPECT_EQ(n.rt.frames_presented(), frames + 1);
+        ASSERT_FALSE(n.calls.empty());
+        EXPECT_EQ(describe(n.calls.front()), "rect x=0 y=0 w=320 h=240 colour=14557248 blend=-0.25");
+        const auto texts = drawn_texts(n.calls);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, c.notice);
+        EXPECT_EQ(texts[0].y, 100);
+        EXPECT_EQ(texts[0].zoom, 1.5);
+        EXPECT_EQ(n.calls.back().kind, DrawCall::Kind::Present);
+        EXPECT_THROW(n.rt.wait_key(), ProgramExit) << "the notice took the press";
+        EXPECT_EQ(FullDisk::bytes(file), before);
+        EXPECT_EQ(n.rt.file_get_line(file, 0), "BOB") << "held in memory";
+        disk.set_full(false);
+        EXPECT_EQ(n.player_file()[0], "BOB");
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The shipped map set plays: every map's stored replay wins it when watched,
-// in as few steps as the solver finds; the demonstration wins map 0; any
-// winning run beats the starting records.
+// in as few steps as the solver finds, and its figures are the map's
+// records, which a first win does not take from it without fewer steps; the
+// demonstration wins map 0; any winning run beats the records line that a
+// map added by hand starts with.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "../tools/map_set.h"
 #include "../tools/solver.h"
+#include "flow/records.h"
 #include "maps_shipped_game.h"
 #include "platform/strings.h"
 #include "state/number_helpers.h"
@@ -20,8 +24,8 @@ namespace {
 
 // Enough frames for any run within the time limit, and the level end after it.
 constexpr int kMostFrames = 30000;
-constexpr Number kWatchFromMenu = 111;
-constexpr Number kDemonstration = 0;
+constexpr Number kDemonstration = tools::kWatchDemonstration;
+using tools::kWatchFromMenu;
 
 std::string digits_of(const std::string& replay) {
     std::string digits;
@@ -108,27 +112,127 @@ TEST(ShippedMaps, TheMenusDemonstrationPlaysToTheEndOfTheFirstMap) {
     EXPECT_TRUE(written.empty());
 }
 
-// Records are compared as texts: every result that a run within the limits
-// can reach must beat the starting records of every map.
-TEST(ShippedMaps, AnyWinningRunBeatsTheStartingRecords) {
+// The figures that the level end compares, as the records line holds them.
+struct Figures {
+    std::string steps, points, time;
+};
+
+Figures figures_of_run(Game& g) {
+    take_run_figures(g);
+    return {g.s.gpassi_Str, g.s.gpunti_Str, g.s.gtempo_Str};
+}
+
+// The records line's fields at their fixed columns.
+struct RecordsLine {
+    std::string steps, steps_holder, points, points_holder, time, time_holder;
+};
+
+RecordsLine fields_of(const std::string& line) {
+    return {line.substr(3, 4), line.substr(8, 3), line.substr(12, 4), line.substr(17, 3), line.substr(21, 4),
+            line.substr(26, 3)};
+}
+
+// Every map's shipped records are its stored replay's own steps, points and
+// time, held by the replay's maker: watched, the replay ties them all, so
+// that held against them as an ordinary run it takes none and writes
+// nothing. The records screen shows them as a target for every map.
+TEST(ShippedMaps, EveryMapsRecordsAreItsStoredReplaysOwnFigures) {
     ShippedGame game;
     const std::vector<std::string> records = file_lines(shipped_media("Zolp-sch1-punti.txt"));
+    const std::vector<std::string> replays = file_lines(shipped_media("Zolp-sch1-memo.txt"));
     ASSERT_EQ(records.size(), static_cast<std::size_t>(to_int(game.s.mapmax)) + 1);
+    ASSERT_EQ(replays.size(), records.size());
     for (std::size_t map = 0; map < records.size(); ++map) {
         SCOPED_TRACE("map " + std::to_string(map));
         const std::string& line = records[map];
         ASSERT_EQ(line.size(), 30u);
         EXPECT_EQ(line.substr(0, 2), NumeroCIFRE(game.g, static_cast<Number>(map), 2));
         for (const std::size_t blank : {2u, 7u, 11u, 16u, 20u, 25u, 29u}) EXPECT_EQ(line[blank], ' ');
-        const std::string steps = line.substr(3, 4), points = line.substr(12, 4), time = line.substr(21, 4);
-        for (Number n = 0; n <= game.s.troppipassi; ++n)
-            ASSERT_TRUE(string_less(NumeroCIFRE(game.g, n, 4), steps)) << n << " steps";
-        for (Number n = game.s.pochipunti; n <= 9999; ++n)
-            ASSERT_TRUE(string_greater(NumeroCIFRE(game.g, n, 4), points)) << n << " points";
-        for (Number t = 0; t <= game.s.troppotempo; ++t) {
-            const std::string text = NumeroCIFRE(game.g, std::trunc(t / 60), 2) + NumeroCIFRE(game.g, std::fmod(t, 60), 2);
-            ASSERT_TRUE(string_less(text, time)) << t << " seconds";
+
+        const WatchedRun run = watch(game, static_cast<Number>(map), kWatchFromMenu);
+        ASSERT_EQ(run.next, EntryPoint::MenuSetUp);
+        const Figures figures = figures_of_run(game.g);
+        const RecordsLine held = fields_of(line);
+        EXPECT_EQ(held.steps, figures.steps);
+        EXPECT_EQ(held.points, figures.points);
+        EXPECT_EQ(held.time, figures.time);
+        for (const std::string& holder : {held.steps_holder, held.points_holder, held.time_holder})
+            EXPECT_EQ(holder, tools::kRecordHolder);
+
+        game.s.rivede = 0;
+        compare_with_records(game.g);
+        EXPECT_EQ(game.s.scrive, 0);
+    }
+    game.rt.line_store().flush();
+    EXPECT_TRUE(game.rt.line_store().written_files().empty());
+}
+
+// A first win that does not take fewer steps than the stored replay leaves
+// the replay, and with it the information pages it opens; the points and the
+// time fall on their own. Maps 0 and 1 have pages in their replays: a player
+// who walks the replay's moves ties every record; one who walks two steps
+// more takes none; one who walks them with turbo on (two steps a move,
+// double points, moves twice as fast) takes the points and the time.
+TEST(ShippedMaps, AFirstWinWithoutFewerStepsKeepsTheStoredReplayAndItsPages) {
+    struct Case {
+        const char* name;
+        Number map;
+        const char* detour;  // moves walked before the replay's
+        bool turbo;
+        bool points_fall, time_fall;
+    };
+    const Case cases[] = {
+        {"the replay's own moves", 1, "", false, false, false},
+        {"two steps more", 1, "13", false, false, false},
+        {"two steps more on the first map", 0, "13", false, false, false},
+        {"with turbo", 1, "", true, true, true},
+        {"with turbo on the first map", 0, "", true, true, true},
+    };
+    const std::vector<std::string> records = file_lines(shipped_media("Zolp-sch1-punti.txt"));
+    const std::vector<std::string> replays = file_lines(shipped_media("Zolp-sch1-memo.txt"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t map = static_cast<std::size_t>(c.map);
+        ASSERT_NE(digits_of(replays[map]), replays[map]) << "the replay opens pages";
+        ShippedGame game;
+        game.s.turbo = c.turbo ? 1 : 0;
+        game.s.ogni = c.turbo ? 2 : 4;  // as the start-up sets the key period
+        ASSERT_EQ(game.play(c.map, c.detour + digits_of(replays[map]), kMostFrames), EntryPoint::NextMap);
+        const RecordsLine before = fields_of(records[map]);
+        RecordsLine after = before;
+        if (c.points_fall) {
+            EXPECT_TRUE(string_greater(game.s.gpunti_Str, before.points)) << game.s.gpunti_Str;
+            after.points = game.s.gpunti_Str;
+            after.points_holder = game.s.nome_Str;
         }
+        if (c.time_fall) {
+            EXPECT_TRUE(string_less(game.s.gtempo_Str, before.time)) << game.s.gtempo_Str;
+            after.time = game.s.gtempo_Str;
+            after.time_holder = game.s.nome_Str;
+        }
+        EXPECT_EQ(game.s.scrive, c.points_fall || c.time_fall ? 1 : 0);
+
+        game.rt.line_store().flush();
+        const std::string line = records[map].substr(0, 3) + after.steps + " " + after.steps_holder + " " +
+                                 after.points + " " + after.points_holder + " " + after.time + " " +
+                                 after.time_holder + " ";
+        EXPECT_EQ(file_lines(game.folder() / "Media" / "Zolp-sch1-punti.txt").at(map), line);
+        EXPECT_EQ(file_lines(game.folder() / "Media" / "Zolp-sch1-memo.txt").at(map), replays[map]);
+    }
+}
+
+// Records are compared as texts: every result that a run within the limits
+// can reach beats the records line that a map added by hand starts with.
+TEST(ShippedMaps, AnyWinningRunBeatsTheRecordsLineOfAMapAddedByHand) {
+    ShippedGame game;
+    const RecordsLine open = fields_of("30 9999 --- ---- --- 9999 --- ");
+    for (Number n = 0; n <= game.s.troppipassi; ++n)
+        ASSERT_TRUE(string_less(NumeroCIFRE(game.g, n, 4), open.steps)) << n << " steps";
+    for (Number n = game.s.pochipunti; n <= 9999; ++n)
+        ASSERT_TRUE(string_greater(NumeroCIFRE(game.g, n, 4), open.points)) << n << " points";
+    for (Number t = 0; t <= game.s.troppotempo; ++t) {
+        const std::string text = NumeroCIFRE(game.g, std::trunc(t / 60), 2) + NumeroCIFRE(game.g, std::fmod(t, 60), 2);
+        ASSERT_TRUE(string_less(text, open.time)) << t << " seconds";
     }
 }
 

@@ -12,12 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "../tools/play_screens.h"
 #include "flow/entry_points.h"
-#include "flow/level_end.h"
-#include "flow/play_frame.h"
-#include "flow/play_start.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/headless/key_script.h"
 #include "platform/runtime.h"
 #include "state/game.h"
 #include "state/startup_settings.h"
@@ -73,6 +70,13 @@ class WatchedBackend : public HeadlessBackend {
 public:
     using HeadlessBackend::HeadlessBackend;
     std::function<void(const render::Image&)> on_show;
+    // A key held on every read, besides the script's (-1: none).
+    std::function<int()> held;
+    InputEvent pump_input(KeyStates& keys, std::vector<int>& typed) override {
+        const InputEvent event = HeadlessBackend::pump_input(keys, typed);
+        if (const int code = held ? held() : -1; code >= 0) keys[static_cast<std::size_t>(code)] = 1;
+        return event;
+    }
     void show(const render::Image& frame) override {
         if (on_show) on_show(frame);
         HeadlessBackend::show(frame);
@@ -87,7 +91,7 @@ class ShippedGame {
     WatchedBackend backend_;
 
 public:
-    ShippedGame() : backend_(presses()), rt(backend_, 1), g(rt), s(g.s) {
+    ShippedGame() : backend_(tools::presses_for_pages()), rt(backend_, 1), g(rt), s(g.s) {
         rt.runtime_startup({320, 240, false, 60, false}, folder_.path().string());
         Impostazioni(g);
         rt.create_offscreen(0, 0, 320, 240);
@@ -98,31 +102,29 @@ public:
     // `max_frames` frames have passed; in the fixed view as the menu leaves
     // it, or with `fixed_view` 0 in the scrolling view. Returns where play went.
     EntryPoint watch(Number map, Number map3, int max_frames, Number fixed_view = 1) {
+        return ended(tools::watch_map(g, map, map3, max_frames, fixed_view));
+    }
+
+    // Plays map `map` in ordinary play as the menu's play entry starts it, in
+    // the fixed view, holding the arrow of each direction of `moves` in turn:
+    // the arrow of the move string's next digit is held until the rules have
+    // added it, so forced slide moves in `moves` take their digits without a
+    // key. Returns where play went once the level end is over.
+    EntryPoint play(Number map, const std::string& moves, int max_frames) {
         s.map = map;
-        s.map3 = map3;
-        s.rivede = 1;
+        s.map3 = -1;
+        s.rivede = 0;
         s.editor = 0;
         s.rotazione = 0;
-        s.mappafissa = fixed_view;
+        s.mappafissa = 1;
         s.animazione = 0;
-        EntryPoint at = EntryPoint::PlayStart;
-        int frames = 0;
-        for (;;) {
-            switch (at) {
-                case EntryPoint::PlayStart: at = play_start(g); break;
-                case EntryPoint::MapStart: at = map_start(g); break;
-                case EntryPoint::MapRestart: at = map_restart(g); break;
-                case EntryPoint::FrameHead:
-                    if (++frames > max_frames) return at;
-                    at = frame_head(g);
-                    break;
-                case EntryPoint::LevelEnd:
-                    level_end_count = s.finelivello;
-                    at = level_end(g);
-                    break;
-                default: return at;
-            }
-        }
+        backend_.held = [this, moves] {
+            const std::size_t next = s.mosse_Str.size();
+            return next < moves.size() ? kArrows[moves[next] - '0'] : -1;
+        };
+        const EntryPoint next = ended(tools::run_play_screens(g, max_frames));
+        backend_.held = nullptr;
+        return next;
     }
 
     const fs::path& folder() const { return folder_.path(); }
@@ -135,12 +137,13 @@ public:
     Number level_end_count = 0;
 
 private:
-    static KeyScript presses() {
-        KeyScript k;
-        k.end = 100000000;
-        k.explicit_end = true;
-        k.presses.assign(1000, 57);
-        return k;
+    // The shipped key map's arrows, board directions up, right, down, left
+    // while the view is not turned.
+    static constexpr int kArrows[] = {200, 205, 208, 203};
+
+    EntryPoint ended(const tools::PlayEnd& end) {
+        level_end_count = end.level_end_count;
+        return end.next;
     }
 };
 

@@ -2,7 +2,9 @@
 // languages: every menu entry, plain or selected, stays inside its column;
 // the words of every information page stay on the curtain, off the lit
 // middle where the board shows through, on the screen and clear of the sign
-// in the corner; and every line of a page ends with a sentence or a clause.
+// in the corner; every line of a page ends with a sentence or a clause; and
+// the letters of every word of the pages and the readmes stand closer to one
+// another than the words do.
 // The game draws each text with its own routines and the drawing calls are
 // recorded; each glyph is then drawn again alone, so that its inked pixels
 // are known exactly.
@@ -10,10 +12,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstdint>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "flow/info_pages.h"
+#include "draw/text.h"
 #include "flow/menu_drawing.h"
 #include "maps_shipped_game.h"
 #include "renderer_calls.h"
@@ -230,6 +237,130 @@ TEST_F(ShippedTexts, EveryInformationPageKeepsItsWordsOnTheCurtainInBothLanguage
                                                          << "\" breaks inside a clause";
             }
         }
+    }
+}
+
+// The columns of a glyph call that show its letter: pixels bright enough to
+// read, the dark shadow beside the strokes left out. They lie at the same
+// place from the call's x whatever that is, so each glyph and scale is drawn
+// once.
+struct Columns {
+    int left = 0, right = -1;  // from the call's x; none when right < left
+    bool empty() const { return right < left; }
+};
+
+class LetterColumns {
+public:
+    explicit LetterColumns(Runtime& rt) : rt_(rt) {}
+    Columns at(const DrawCall& c) {
+        const auto key = std::make_pair(c.sprite, c.sx);
+        auto found = known_.find(key);
+        if (found == known_.end()) found = known_.emplace(key, measure(c)).first;
+        return {found->second.left + c.x, found->second.right + c.x};
+    }
+
+private:
+    Columns measure(DrawCall c) {
+        c.x = kWidth / 4;
+        c.y = kHeight / 4;
+        inked(rt_, c);  // leaves the glyph drawn alone on the screen
+        Columns col{kWidth, -1};
+        const render::Image& screen = rt_.renderer().screen();
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const std::uint32_t p = screen.at(x, y);
+                const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+                if (std::max({r, g, b}) < kReadable) continue;
+                col.left = std::min(col.left, x - c.x), col.right = std::max(col.right, x - c.x);
+            }
+        return col;
+    }
+    static constexpr int kReadable = 128;
+    Runtime& rt_;
+    std::map<std::pair<int, double>, Columns> known_;
+};
+
+// The blank columns between neighbouring letters or digits of one row of
+// text: inside a word (two glyphs with no blank between) and between words
+// (the last glyph of a word and the first of the next). Punctuation keeps
+// its own room: a dot leader or a quote may stand apart.
+struct Gaps {
+    int widest_inside = -1000, narrowest_between = 1000;
+    std::string widest_pair, narrowest_pair;
+};
+
+bool letter_or_digit(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+void add_row(const State& s, LetterColumns& letters, const std::vector<DrawCall>& glyphs, Gaps& gaps) {
+    const DrawCall* previous = nullptr;
+    Columns before;
+    bool blank_since = false;
+    for (const DrawCall& c : glyphs) {
+        const Columns now = letters.at(c);
+        if (now.empty()) {
+            blank_since = true;
+            continue;
+        }
+        if (previous && letter_or_digit(character(s, *previous)) && letter_or_digit(character(s, c))) {
+            const int gap = now.left - before.right - 1;
+            const std::string pair = std::string(1, character(s, *previous)) + (blank_since ? " " : "") + character(s, c);
+            if (!blank_since && gap > gaps.widest_inside) gaps.widest_inside = gap, gaps.widest_pair = pair;
+            if (blank_since && gap < gaps.narrowest_between) gaps.narrowest_between = gap, gaps.narrowest_pair = pair;
+        }
+        previous = &c;
+        before = now;
+        blank_since = false;
+    }
+}
+
+// A word reads whole when the widest gap between its letters stays well
+// below the narrowest gap between two words. On the pages (9 pixels a
+// character at scale 0.8, a word half a character after the blank) words
+// stand 5 blank columns apart at the least; two letters with one blank
+// column of their pattern between them leave 3, two narrow letters that
+// leave two (an "l" beside an "l" or an "i" drawn upright) leave 4 or 5 and
+// split the word.
+constexpr int kWordGapMargin = 2;
+
+void expect_words_read_whole(const Gaps& gaps, const std::string& what) {
+    SCOPED_TRACE(what);
+    EXPECT_LE(gaps.widest_inside, gaps.narrowest_between - kWordGapMargin)
+        << "\"" << gaps.widest_pair << "\" leaves " << gaps.widest_inside << " blank columns inside a word, \""
+        << gaps.narrowest_pair << "\" only " << gaps.narrowest_between << " between words";
+}
+
+// Every information page of both languages as a replay shows it, and every
+// line of both readmes as the viewer draws it (from x -6, 8 pixels a
+// character at scale 0.6): each pair of neighbouring letters or digits in a
+// word leaves fewer blank columns between them than any two words of those
+// texts leave between them.
+TEST_F(ShippedTexts, TheLettersOfEveryWordStandCloserThanTheWordsInBothLanguages) {
+    State& s = game.s;
+    LetterColumns letters(game.rt);
+    game.watch(0, 0, 1);
+    for (const int language : {0, 1}) {
+        s.lingua = language;
+        Gaps pages;
+        const std::size_t count = file_lines(shipped_media("Zolp-sch1-info-" + std::to_string(language) + ".txt")).size();
+        for (std::size_t page = 0; page < count; ++page) {
+            calls.clear();
+            s.tasdir = static_cast<Number>(page);
+            s.ext = 2;
+            TestoINTRO(game.g);
+            for (const Row& row : rows_after_last_line(s, calls)) add_row(s, letters, row.glyphs, pages);
+        }
+        expect_words_read_whole(pages, "the information pages of language " + std::to_string(language));
+
+        Gaps readme;
+        for (const std::string& line : file_lines(source_folder() / (language == 0 ? "Leggimi.txt" : "Read_Me.txt"))) {
+            calls.clear();
+            DisegnaTESTO(game.g, line, -6, 0, 8, static_cast<Number>(0.6));
+            std::vector<DrawCall> glyphs;
+            for (const DrawCall& c : calls)
+                if (is_glyph(s, c)) glyphs.push_back(c);
+            add_row(s, letters, glyphs, readme);
+        }
+        expect_words_read_whole(readme, "the readme of language " + std::to_string(language));
     }
 }
 

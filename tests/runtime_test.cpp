@@ -224,6 +224,21 @@ TEST_F(ScriptedRuntimeTest, APollLoopRestsAndLetsScriptTimePass) {
     EXPECT_GT(backend.clock_ns(), 0);
 }
 
+TEST_F(RuntimeTest, APollRestLastsOneFramePeriodAndOneTick) {
+    // The rest of a screen that polls without presenting: up to a frame
+    // period of the rate in force, virtual time in which the script moves on
+    // by one tick.
+    for (int rate : {10, 30, 60}) {
+        rt.set_frame_rate(rate);
+        rt.present_frame();
+        const std::int64_t clock = backend.clock_ns();
+        const std::uint64_t tick = backend.tick();
+        for (int reads = 0; backend.tick() == tick && reads < 1000; ++reads) rt.key_state(30);
+        EXPECT_EQ(backend.tick(), tick + 1) << rate;
+        EXPECT_EQ(backend.clock_ns() - clock, kNanosecondsPerSecond / rate) << rate;
+    }
+}
+
 TEST(HeadlessScript, EndsTheProgramWhenUsedUp) {
     HeadlessBackend backend(script_of("hold 0-1 30\n"));
     Runtime rt(backend, 1);

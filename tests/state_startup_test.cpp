@@ -171,7 +171,11 @@ TEST(PlayerFile, OptionsOverrideTheConfigurationAndMissingLinesMeanTheDefaults) 
         {{"PLA", "A", "A", "0", "0", "0", "0", "0"}, 1, 1, 1, 0, 1, 4},
         {{"PLA", "A", "A", "1", "1", "1", "1", "1"}, 0, 0, 0, 1, 0, 2},
         {{"PLA"}, 1, 1, 1, 0, 1, 4},
-        {{"PLA", "A", "A", "2", "x", "-1", "2", "3"}, 1, 1, 2, 2, 2, 4},
+        // A number that stands for no option (hand-edited) gives the option
+        // as a missing line does; 2 on an inverted line stands for 1.
+        {{"PLA", "A", "A", "2", "x", "-1", "2", "3"}, 1, 1, 1, 0, 1, 4},
+        {{"PLA", "A", "A", "1", "1", "-1", "1", "-1"}, 0, 0, 1, 1, 1, 2},
+        {{"PLA", "A", "A", "7", "99999", "1", "-1", "0.5"}, 1, 1, 0, 0, 1, 4},
     };
     // The configuration says the opposite of the defaults every time.
     const Lines configuration = {"header", "=SETTA AUDI 00", "=SETTA MURI 00",
@@ -275,6 +279,22 @@ TEST(PlayerFile, AMissingOrDamagedFileOffersMap0AndTheFirstSaveWritesItsWholeLay
             EXPECT_EQ(again.s().turbo, 1);
         }
     }
+}
+
+// The next save of the progress also writes the options in force over the
+// option lines that stand for no option; the lines that do stand for one stay
+// as the file holds them.
+TEST(PlayerFile, TheProgressSaveMendsTheOptionLinesThatStandForNoOption) {
+    test::TempFolder folder({{"Media/Zolp-gioc.txt", {"BOB", "B", "D", "1", "7", " 1", "-1", "on"}}});
+    StartUp run(folder.path());
+    Game& g = run.game().g;
+    g.s.map = 14;
+    store_progress(g);
+    ASSERT_TRUE(run.game().rt.line_store().flush());
+    Lines written;
+    std::ifstream in(folder.path() / "Media/Zolp-gioc.txt", std::ios::binary);
+    for (std::string line; std::getline(in, line);) written.push_back(line.substr(0, line.size() - 1));
+    EXPECT_EQ(written, (Lines{"BOB", "B", "E", "1", "0", " 1", "0", "on"}));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The letters: one 20 x 32 glyph for every code from 32 to 126. Each glyph is
 // drawn from a 5 x 9 pattern (rows 7 and 8 for descenders) at twice its size,
 // so strokes are 2 px wide and survive the game's smallest text scale; the
-// ink stays within columns 5..15 and rows 5..23 of the cell.
+// ink, outline included, stays within columns 4..15 and rows 4..23 of the
+// cell. Every letter and digit leaves at most one blank pattern column on
+// each side, and the narrow ones (i, l, j, k) lean so that two side by side
+// leave at most one between them: at the information pages' tight spacing a
+// wider gap inside a word reads as a break between words.
 #pragma once
 
 #include <array>
@@ -87,10 +91,10 @@ inline constexpr std::array<GlyphRows, 95> kGlyphs = {{
     {"..##.", ".#..#", ".#...", "###..", ".#...", ".#...", ".#...", ".....", "....."},  // f
     {".....", ".....", ".####", "#...#", "#...#", "#...#", ".####", "....#", ".###."},  // g
     {"#....", "#....", "#.##.", "##..#", "#...#", "#...#", "#...#", ".....", "....."},  // h
-    {"..#..", ".....", ".##..", "..#..", "..#..", "..#..", ".###.", ".....", "....."},  // i
-    {"...#.", ".....", "..##.", "...#.", "...#.", "...#.", "#..#.", ".##..", "....."},  // j
-    {"#....", "#....", "#..#.", "#.#..", "##...", "#.#..", "#..#.", ".....", "....."},  // k
-    {".##..", "..#..", "..#..", "..#..", "..#..", "..#..", ".###.", ".....", "....."},  // l
+    {".#...", ".....", "##...", ".#...", ".#...", ".#...", "..##.", ".....", "....."},  // i
+    {"....#", ".....", "...##", "....#", "....#", "....#", "#...#", ".###.", "....."},  // j
+    {"#....", "#....", "#...#", "#..#.", "###..", "#..#.", "#...#", ".....", "....."},  // k
+    {"##...", ".#...", ".#...", ".#...", ".#...", ".#...", "..##.", ".....", "....."},  // l
     {".....", ".....", "##.#.", "#.#.#", "#.#.#", "#.#.#", "#.#.#", ".....", "....."},  // m
     {".....", ".....", "#.##.", "##..#", "#...#", "#...#", "#...#", ".....", "....."},  // n
     {".....", ".....", ".###.", "#...#", "#...#", "#...#", ".###.", ".....", "....."},  // o
@@ -112,27 +116,27 @@ inline constexpr std::array<GlyphRows, 95> kGlyphs = {{
 }};
 
 // Glyph k is the character with code 32 + k: warm white at the top shading
-// to gold at the baseline, with a dark shadow one pixel right and down.
+// to gold at the baseline, ringed by a dark outline one pixel wide, so that a
+// letter stands apart from whatever it is drawn over (the panel's label over
+// the compass, the pages over the board).
 inline void glyph(Canvas& c, int k) {
     const GlyphRows& rows = kGlyphs[k];
     const Rgb top{255, 252, 230}, bottom{250, 190, 70};
-    const auto ink = [&](int gx, int gy) {
-        return gx >= 0 && gx < 5 && gy >= 0 && gy < 9 && rows[gy][gx] == '#';
+    const auto ink = [&](int x, int y) {
+        if (x < 0 || x >= 10 || y < 0 || y >= 18) return false;
+        return rows[y / 2][x / 2] == '#';
     };
-    for (int y = 0; y < 18; ++y)
-        for (int x = 0; x < 10; ++x) {
-            const int gx = x / 2, gy = y / 2;
-            if (ink(gx, gy)) {
+    for (int y = -1; y <= 18; ++y)
+        for (int x = -1; x <= 10; ++x) {
+            if (ink(x, y)) {
                 c.set(5 + x, 5 + y, mix(top, bottom, std::min(1.0, y / 13.0)));
-            } else if (ink((x - 1) / 2, (y - 1) / 2) && x >= 1 && y >= 1) {
-                c.set(5 + x, 5 + y, pal::kOutline);
+                continue;
             }
+            bool beside = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) beside = beside || ink(x + dx, y + dy);
+            if (beside) c.set(5 + x, 5 + y, pal::kOutline);
         }
-    // The shadow's last column and row, just outside the pattern.
-    for (int y = 1; y <= 18; ++y)
-        if (ink(4, (y - 1) / 2)) c.set(15, 5 + y, pal::kOutline);
-    for (int x = 1; x <= 10; ++x)
-        if (ink((x - 1) / 2, 8)) c.set(5 + x, 23, pal::kOutline);
 }
 
 }  // namespace zolp::tools::art

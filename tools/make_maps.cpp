@@ -7,10 +7,13 @@
 // Writes, in <game folder>/Media/: Zolp-<set>-mappe.txt (one map a line),
 // Zolp-<set>-memo.txt (the fewest-steps run of every map as its replay, with
 // the information pages of the source opened on the way) and
-// Zolp-<set>-punti.txt (records that any winning run beats). Prints a table
+// Zolp-<set>-punti.txt (every map's records: its stored replay's own steps,
+// points and time, held by the replay's maker, so that a player's run takes
+// the replay's place only with fewer steps). Prints a table
 // of the maps and the demonstration of map 0, which must match
 // kDemonstration in map_set.h (make_config writes it into the configuration).
-// Fails, writing nothing more, when a map is malformed or cannot be won.
+// Fails, writing nothing more, when a map is malformed or cannot be won, or
+// when a stored replay, watched, does not win its map as solved.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,8 +22,10 @@
 #include <string>
 #include <vector>
 
+#include "flow/records.h"
 #include "map_set.h"
 #include "map_source.h"
+#include "play_screens.h"
 #include "solver.h"
 
 namespace {
@@ -130,6 +135,33 @@ bool replay_with_pages(zolp::Game& g, int map, const Solution& found, const std:
     return true;
 }
 
+// The records line of every map: its stored replay watched as the menu's
+// replay entry plays it, and the figures that the level end compares (steps,
+// points, and the time in minutes and seconds as the information panel
+// counts it) taken as its three records, each held by kRecordHolder. A run
+// that ties them takes none; only one with fewer steps replaces the replay.
+bool records_of_replays(const fs::path& folder, const std::vector<Number>& steps, std::vector<std::string>& records) {
+    // Enough frames for any run within the time limit, and the level end.
+    constexpr int kMostFrames = 30000;
+    zolp::tools::HeadlessGame game(folder.string(), zolp::tools::presses_for_pages());
+    game.rt.create_offscreen(0, 0, 320, 240);  // as the game's start-up makes it
+    zolp::Game& g = game.g;
+    zolp::State& s = g.s;
+    for (std::size_t map = 0; map < steps.size(); ++map) {
+        const zolp::tools::PlayEnd end =
+            zolp::tools::watch_map(g, static_cast<Number>(map), zolp::tools::kWatchFromMenu, kMostFrames);
+        if (end.next != zolp::EntryPoint::MenuSetUp || end.level_end_count == 0 || s.passi != steps[map])
+            return fail("map " + std::to_string(map) + ": its stored replay does not win it as solved");
+        zolp::take_run_figures(g);
+        s.rpassi_Str = s.gpassi_Str;
+        s.rpunti_Str = s.gpunti_Str;
+        s.rtempo_Str = s.gtempo_Str;
+        s.rn1_Str = s.rn2_Str = s.rn3_Str = zolp::tools::kRecordHolder;
+        records.push_back(zolp::records_line(g));
+    }
+    return true;
+}
+
 std::string pieces_used(const std::string& map) {
     std::string names;
     for (const PieceGroup& group : kGroups) {
@@ -172,6 +204,7 @@ bool make(const fs::path& source, const fs::path& folder) {
     if (!check_pieces(s, maps)) return false;
 
     std::vector<std::string> replays, records, table;
+    std::vector<Number> steps;
     std::string demonstration;
     for (const MapSource& m : maps) {
         const Solution found = zolp::tools::solve(game.g, m.number);
@@ -180,7 +213,7 @@ bool make(const fs::path& source, const fs::path& folder) {
         if (!replay_with_pages(game.g, m.number, found, m.pages, replay)) return false;
         if (m.number == 0 && !replay_with_pages(game.g, 0, found, m.demo, demonstration)) return false;
         replays.push_back(replay);
-        records.push_back(two_digits(m.number) + " 9999 --- ---- --- 9999 --- ");
+        steps.push_back(found.steps);
         table.push_back("| " + std::to_string(m.number) + " | " + m.title + " | " + pieces_used(m.map_string()) +
                         " | " + std::to_string(zolp::to_int(found.steps)) + " | " +
                         std::to_string(zolp::to_int(found.points)) + " | " + clock_text(found.seconds) + " |");
@@ -188,6 +221,7 @@ bool make(const fs::path& source, const fs::path& folder) {
                      found.positions);
     }
     if (!write_lines(media / ("Zolp-" + set + "-memo.txt"), replays)) return false;
+    if (!records_of_replays(fs::absolute(folder), steps, records)) return false;
     if (!write_lines(media / ("Zolp-" + set + "-punti.txt"), records)) return false;
 
     std::puts("| map | title | pieces | steps | points | time |");

@@ -46,9 +46,10 @@ constexpr int kTopBandEnd = 70, kBottomBandStart = 170;
 constexpr int kRows[] = {0, 20, 40, 60, 170, 190, 210};
 constexpr int kRowCount = 7;
 
-// Where a glyph drawn at (x, y) at the page's scale inks: columns x + 6 to
-// x + 14, rows y + 7 to y + 21 (descenders included).
-constexpr int kInkLeft = 6, kInkRight = 14, kInkTop = 7, kInkBottom = 21;
+// Where a glyph drawn at (x, y) at the page's scale inks, its outline
+// included: columns x + 5 to x + 14, rows y + 6 to y + 21 (descenders
+// included).
+constexpr int kInkLeft = 5, kInkRight = 14, kInkTop = 6, kInkBottom = 21;
 
 // The curtain: its widest pass reaches `kCurtainDepth` rows from the top and
 // bottom edges, less in the middle columns, where it arches back by up to

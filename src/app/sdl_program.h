@@ -9,6 +9,7 @@
 #include "flow/game_data_check.h"
 #include "flow/main_program.h"
 #include "platform/program.h"
+#include "platform/program_exit.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace zolp {
@@ -19,7 +20,7 @@ inline int run_sdl_program(const char* argv0, SdlBackend::Profile profile, Build
     const std::string folder = program_folder(argv0);
     if (const std::string problem = missing_game_data(folder); !problem.empty()) {
         std::fprintf(stderr, "zolp: %s\n", problem.c_str());
-        return 1;
+        return kStatusUnusableData;
     }
     try {
         SdlBackend backend(profile);

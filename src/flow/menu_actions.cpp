@@ -5,6 +5,7 @@
 #include "flow/menu_entries.h"
 #include "flow/menu_options.h"
 #include "flow/readme_viewer.h"
+#include "flow/save_failures.h"
 #include "state/player_file_writing.h"
 
 namespace zolp {
@@ -37,6 +38,7 @@ std::optional<EntryPoint> menu_action(Game& g) {
     }
     if (s.opz == s.ttmenu) {
         store_options(g);
+        save_at_the_end_or_show_failure(g, SavedData::Options);
         g.rt.end_program();
     }
     if (s.opz >= kFirstOptionEntry && s.opz <= kLastOptionEntry) switch_menu_option(g, s.opz);

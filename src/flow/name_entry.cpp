@@ -3,6 +3,7 @@
 #include "board/sound_effects.h"
 #include "flow/keys.h"
 #include "flow/menu_entries.h"
+#include "flow/save_failures.h"
 #include "platform/strings.h"
 #include "state/player_file.h"
 
@@ -59,6 +60,7 @@ NameStep name_entry_step(Game& g) {
         }
         s.lettera = 0;
         g.rt.file_put_line(s.filegioc_Str, kPlayerNameLine, s.nome_Str);
+        save_or_show_failure(g, SavedData::Name);
     }
     if (s.tasb != 0) s.lettera = 1;
     if (s.lettera == 0) return NameStep::Done;

@@ -16,7 +16,8 @@ enum class NameStep {
 // down step the letter back or forward through A to Z. Start, Select, A, X,
 // Y, L or R confirm: a name on the refused list sounds a warning and stays
 // under edit, any other name ends the editing and is written to the player
-// file.
+// file at once; when it does not reach the disk a notice says so and waits
+// for a key.
 NameStep name_entry_step(Game& g);
 
 }  // namespace zolp

@@ -5,6 +5,7 @@
 #include "draw/board_frame.h"
 #include "draw/frame_presentation.h"
 #include "draw/text.h"
+#include "flow/save_failures.h"
 #include "platform/strings.h"
 #include "state/media_path.h"
 #include "state/number_helpers.h"
@@ -46,6 +47,8 @@ void announce(Game& g, int word, Number y) {
     DisegnaTESTO(g, "RECORD " + s.testi_Str(word, s.lingua) + "!!!", 20, y, 20, 1.5);
 }
 
+}  // namespace
+
 std::string records_line(Game& g) {
     State& s = g.s;
     const std::string map_number = NumeroCIFRE(g, s.map, 2);
@@ -53,7 +56,14 @@ std::string records_line(Game& g) {
            holder_field(s.rn2_Str) + " " + s.rtempo_Str + " " + holder_field(s.rn3_Str) + " ";
 }
 
-}  // namespace
+void take_run_figures(Game& g) {
+    State& s = g.s;
+    s.gpassi_Str = NumeroCIFRE(g, s.passi, 4);
+    // More points than the field holds would shift every later column.
+    s.gpunti_Str = NumeroCIFRE(g, std::min(s.punti, kMostPoints), 4);
+    s.gtempo_Str = NumeroCIFRE(g, s.t1, 2);
+    s.gtempo_Str += NumeroCIFRE(g, s.t2, 2);
+}
 
 void read_map_records(State& s) {
     s.rpassi_Str = string_mid(s.a_Str, kStepsColumn, kFigureWidth);
@@ -75,11 +85,7 @@ void compare_with_records(Game& g) {
     MappaRENDER(g);
     rt.set_blend_mode(0);
     s.a_Str = rt.file_get_line(records_file_path(s), s.map);
-    s.gpassi_Str = NumeroCIFRE(g, s.passi, 4);
-    // More points than the field holds would shift every later column.
-    s.gpunti_Str = NumeroCIFRE(g, std::min(s.punti, kMostPoints), 4);
-    s.gtempo_Str = NumeroCIFRE(g, s.t1, 2);
-    s.gtempo_Str += NumeroCIFRE(g, s.t2, 2);
+    take_run_figures(g);
     read_map_records(s);
     // Field by field, so that the line written back has every field again
     // instead of fields shifted by missing ones, and keeps the records that a
@@ -107,6 +113,7 @@ void compare_with_records(Game& g) {
     if (s.scrive == 1) {
         s.a_Str = records_line(g);
         rt.file_put_line(records_file_path(s), s.map, s.a_Str);
+        save_or_draw_failure(g, SavedData::Records);
         mostraschermo(g);
         rt.wait_key();
     }

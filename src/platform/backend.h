@@ -47,8 +47,9 @@ public:
     // would do in software.
     virtual std::int64_t clock_ns() = 0;
     virtual void sleep_ns(std::int64_t ns) = 0;
-    // Waits until input may have arrived, at most `ns` nanoseconds. A real
-    // platform may ignore `why`; a scripted one uses it to pick the next input.
+    // Rests until input arrives or `ns` nanoseconds have passed, whichever
+    // comes first, without spinning. A real platform may ignore `why`; a
+    // scripted one uses it to pick the next input.
     virtual void wait_input(std::int64_t ns, WaitReason why) = 0;
 
     // Loads the WAV file at `path` into the slot, after read_sound_file has

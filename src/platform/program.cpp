@@ -25,11 +25,13 @@ int run_program(Backend& backend, const WindowSettings& settings, const std::str
                 const std::function<void(Runtime&)>& body, std::uint32_t seed) {
     Runtime rt(backend, seed);
     int error = 0;
+    std::string refusal;
     try {
         rt.runtime_startup(settings, folder);
         body(rt);
     } catch (const ProgramExit& exit) {
         error = exit.error;
+        refusal = exit.refusal;
         // An index error ends the program from code that has no runtime at
         // hand; it is recorded here like every other runtime error.
         if (error != 0) rt.set_error(error);
@@ -37,6 +39,10 @@ int run_program(Backend& backend, const WindowSettings& settings, const std::str
     // The write-back reports its own failures; they end the program with
     // the line store's error, since changes were lost.
     const bool files_saved = rt.shutdown();
+    if (!refusal.empty()) {
+        std::fprintf(stderr, "zolp: %s\n", refusal.c_str());
+        return kStatusUnusableData;
+    }
     if (error != 0) std::fprintf(stderr, "zolp: runtime error %d, %s: the program ended\n", error, error_text(error));
     if (error == 0 && !files_saved) error = kErrorLineStore;
     return error;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/program_exit.h"
+#include "platform/readable_file.h"
 #include "platform/runtime_conversions.h"
 
 namespace zolp {
@@ -16,11 +17,14 @@ namespace zolp {
 namespace {
 
 constexpr int kSoundSlots = 128;
-// Key reads without a presented frame before the runtime lets the CPU rest:
-// a screen that polls keys in a loop must not burn a core.
+// Key reads without a presented frame before the runtime rests: a screen
+// that polls keys in a loop must not burn a core. A rest lasts until input
+// arrives or a frame period has passed, so such a screen takes in its keys
+// at once when they change and otherwise about as often as a frame would.
 constexpr int kPollsBeforeRest = 64;
-constexpr std::int64_t kPollRestNs = kNanosecondsPerSecond / 500;
-constexpr std::int64_t kKeyWaitSliceNs = kNanosecondsPerSecond / 20;
+// A wait for a key rests until input arrives; as every input ends a rest,
+// the bound only says how often a wait that has seen nothing looks again.
+constexpr std::int64_t kKeyWaitRestNs = kNanosecondsPerSecond;
 constexpr int kCrossfadeSteps = 16;
 constexpr std::int64_t kCrossfadeStepNs = kNanosecondsPerSecond / 32;
 
@@ -46,6 +50,7 @@ render::Pixel mix(render::Pixel a, render::Pixel b, int t, int steps) {
 Runtime::Runtime(Backend& backend, std::uint32_t seed) : backend_(backend), random_(seed) {}
 
 void Runtime::runtime_startup(const WindowSettings& settings, const std::string& folder) {
+    folder_ = folder;
     if (!folder.empty()) {
         std::error_code ec;
         std::filesystem::current_path(folder, ec);
@@ -66,6 +71,11 @@ void Runtime::set_error(int code) {
 void Runtime::end_program() { throw ProgramExit{0}; }
 
 void Runtime::runtime_exit() { throw ProgramExit{0}; }
+
+void Runtime::refuse_game_data(const std::string& file, const std::string& reason) {
+    const std::string where = folder_.empty() ? file : (std::filesystem::path(folder_) / file).string();
+    throw ProgramExit(0, where + ": " + reason);
+}
 
 bool Runtime::shutdown() {
     if (shut_down_) return files_saved_;
@@ -110,6 +120,8 @@ bool Runtime::file_flush() {
     report_write_failures();
     return written;
 }
+
+bool Runtime::file_exists(const std::string& path) const { return readable_file(path); }
 
 int Runtime::random_int(Number n) {
     const int top = to_int(n);
@@ -280,7 +292,7 @@ void Runtime::pace() {
     // frame that is late by more than a period starts a new schedule instead
     // of rushing the next ones.
     const std::int64_t now = backend_.clock_ns();
-    if (periods_due_ < 0 || now - due_ns(periods_due_) > kNanosecondsPerSecond / frame_rate_) {
+    if (periods_due_ < 0 || now - due_ns(periods_due_) > frame_period_ns()) {
         schedule_start_ns_ = now;
         periods_due_ = 0;
     }
@@ -332,7 +344,7 @@ int Runtime::key_state(Number code) {
     const int c = ((to_int(code) % 256) + 256) % 256;
     if (!input_read_) refresh_input();  // a read before the first frame
     if (++polls_since_frame_ > kPollsBeforeRest) {
-        backend_.wait_input(kPollRestNs, WaitReason::Poll);
+        backend_.wait_input(frame_period_ns(), WaitReason::Poll);
         polls_since_frame_ = 0;
         refresh_input();
     }
@@ -343,7 +355,7 @@ int Runtime::wait_key() {
     handle_window_and_escape();
     typed_.clear();  // only a press that comes after the call counts
     for (;;) {
-        backend_.wait_input(kKeyWaitSliceNs, WaitReason::Key);
+        backend_.wait_input(kKeyWaitRestNs, WaitReason::Key);
         handle_window_and_escape();
         if (!typed_.empty()) {
             const int code = typed_.front();

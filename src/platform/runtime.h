@@ -47,6 +47,10 @@ public:
     // Ends the program as the entry's last step, should the main program ever
     // return.
     [[noreturn]] void runtime_exit();
+    // Ends the program before the game begins, when its data cannot run it:
+    // `file` (a path in the program folder) and `reason` make the one line
+    // that the program entry reports, and the exit status is 1.
+    [[noreturn]] void refuse_game_data(const std::string& file, const std::string& reason);
     // Ends the runtime when the program ends: stops the sounds and writes the
     // line store back. Only the first call acts; every call answers whether
     // all changed files are on the disk.
@@ -61,6 +65,8 @@ public:
     // records error 7 and is reported on stderr (the file and the reason),
     // whatever the debug switch.
     bool file_flush();
+    // Whether `path` is a file that can be opened for reading.
+    bool file_exists(const std::string& path) const;
 
     // 0 for n <= 0, else uniform 0..n inclusive.
     int random_int(Number n);
@@ -124,7 +130,8 @@ public:
     // presented frame (after its wait), at every rest of a screen that polls
     // keys without presenting, and while a key is waited for; key_state
     // answers from the last refresh, where a key pressed and released since
-    // the refresh before reads as held.
+    // the refresh before reads as held. A screen that polls rests every few
+    // dozen reads until input arrives or a frame period has passed.
     int key_state(Number code);
     int wait_key();
     void set_escape_quits(Number on) { escape_quits_ = to_int(on) != 0; }
@@ -151,6 +158,8 @@ private:
     void pace();
     // The due time `periods` frame periods after the schedule's start.
     std::int64_t due_ns(std::int64_t periods) const;
+    // One frame period, rounded down to whole nanoseconds.
+    std::int64_t frame_period_ns() const { return kNanosecondsPerSecond / frame_rate_; }
     // Adds a call to the draw log, which must be on: callers test log_
     // first, so that a run without a log spends nothing on it.
     void log(DrawCall call);
@@ -169,6 +178,7 @@ private:
     render::Image shown_{render::Renderer::kWidth, render::Renderer::kHeight, 0xFF000000u};
     bool has_background_ = false;
     bool escape_quits_ = false;
+    std::string folder_;  // the program folder, as runtime_startup entered it
     bool debug_ = false;
     bool pan_sounds_ = true;
     int error_ = 0;

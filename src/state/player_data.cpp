@@ -13,10 +13,12 @@ namespace {
 // Reads a line of the player file into riga_Str.
 void read_line(Game& g, int line) { g.s.riga_Str = g.rt.file_get_line(g.s.filegioc_Str, line); }
 
-// The option of an inverted line: 0 gives 1, 1 gives 0, any v gives |1 - v|.
-Number inverted_option(Game& g, int line) {
-    read_line(g, line);
-    return std::fabs(1 - string_to_number(g.s.riga_Str));
+// The value that an option line gives when it is missing, or when its
+// number stands for no option.
+Number default_option(int line) {
+    Number option = 0;
+    option_in_line(line, "", option);
+    return option;
 }
 
 // The digit of a progress line: its first character 'A' to 'J' for 0 to 9;
@@ -28,6 +30,12 @@ int progress_digit(const std::string& line) {
 
 }  // namespace
 
+bool option_in_line(int line, const std::string& text, Number& option) {
+    const Number value = string_to_number(text);
+    option = holds_inverted(line) ? std::fabs(1 - value) : value;
+    return option == 0 || option == 1;
+}
+
 void read_player_name(Game& g) {
     State& s = g.s;
     read_line(g, kPlayerNameLine);
@@ -36,12 +44,16 @@ void read_player_name(Game& g) {
 
 void read_player_options(Game& g) {
     State& s = g.s;
-    s.suoni = inverted_option(g, kSoundsLine);
-    s.mostramuri = inverted_option(g, kWallsLine);
-    s.vetri = inverted_option(g, kGlassLine);
-    read_line(g, kTurboLine);
-    s.turbo = string_to_number(s.riga_Str);
-    s.lingua = inverted_option(g, kLanguageLine);
+    const auto option = [&](int line) {
+        read_line(g, line);
+        Number value = 0;
+        return option_in_line(line, s.riga_Str, value) ? value : default_option(line);
+    };
+    s.suoni = option(kSoundsLine);
+    s.mostramuri = option(kWallsLine);
+    s.vetri = option(kGlassLine);
+    s.turbo = option(kTurboLine);
+    s.lingua = option(kLanguageLine);
 }
 
 void GiocatoreDATI(Game& g) {

@@ -1,6 +1,8 @@
 // Reading the player's name, options and progress from the player file.
 #pragma once
 
+#include <string>
+
 #include "state/game.h"
 
 namespace zolp {
@@ -10,8 +12,18 @@ namespace zolp {
 // "NO_DATA", which gives the name "NO_".
 void read_player_name(Game& g);
 
+// The option that `text`, read from option line `line` (kSoundsLine to
+// kLanguageLine), stands for: the number at its start (0 when there is none),
+// inverted on the lines of the options that default to on. True when that
+// is an option, 0 (off) or 1 (on); any other number comes from a file edited
+// by hand, since the game writes only these.
+bool option_in_line(int line, const std::string& text, Number& option);
+
 // suoni, mostramuri, vetri, turbo and lingua from their lines, replacing
-// whatever the configuration set.
+// whatever the configuration set. A line that stands for no option gives the
+// option as a missing line does (sounds, walls and glass on, turbo off,
+// English): the texts and key periods that an option chooses exist only for
+// 0 and 1.
 void read_player_options(Game& g);
 
 // The progress: ma1 and ma2 from the two progress letters, map2 = ma1 + ma2.

@@ -15,6 +15,7 @@ inline constexpr int kLanguageLine = 7;        // 1 - lingua
 
 // The options that default to on are stored inverted, so that a missing line,
 // which reads as 0, gives sounds, walls and glass on and English.
+inline constexpr bool holds_inverted(int option_line) { return option_line != kTurboLine; }
 
 // Code of the letter that stands for the digit 0 in the progress lines.
 inline constexpr int kProgressLetterA = 65;

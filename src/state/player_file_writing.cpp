@@ -5,23 +5,27 @@
 
 #include "platform/strings.h"
 #include "state/number_helpers.h"
+#include "state/player_data.h"
 #include "state/player_file.h"
 
 namespace zolp {
 
 namespace {
 
-Number inverted(Number option) { return std::fabs(1 - option); }
+Number line_option(const State& s, int line) {
+    switch (line) {
+        case kSoundsLine: return s.suoni;
+        case kWallsLine: return s.mostramuri;
+        case kGlassLine: return s.vetri;
+        case kTurboLine: return s.turbo;
+        default: return s.lingua;
+    }
+}
 
 // The number that an option line holds for the options as they stand.
 Number option_line_value(const State& s, int line) {
-    switch (line) {
-        case kSoundsLine: return inverted(s.suoni);
-        case kWallsLine: return inverted(s.mostramuri);
-        case kGlassLine: return inverted(s.vetri);
-        case kTurboLine: return s.turbo;
-        default: return inverted(s.lingua);
-    }
+    const Number option = line_option(s, line);
+    return holds_inverted(line) ? std::fabs(1 - option) : option;
 }
 
 void put_line(Game& g, int line, const std::string& text) { g.rt.file_put_line(g.s.filegioc_Str, line, text); }
@@ -45,9 +49,18 @@ void put_progress(Game& g, Number map) {
 
 // A line that the file lacks reads as the line store's "NO_DATA", or
 // "NO_FILE" on the first read of a missing file.
-bool line_missing(Game& g, int line) {
-    const std::string text = g.rt.file_get_line(g.s.filegioc_Str, line);
-    return text == "NO_DATA" || text == "NO_FILE";
+bool missing(const std::string& text) { return text == "NO_DATA" || text == "NO_FILE"; }
+
+std::string read_line(Game& g, int line) { return g.rt.file_get_line(g.s.filegioc_Str, line); }
+
+bool line_missing(Game& g, int line) { return missing(read_line(g, line)); }
+
+// An option line that is missing, or whose number stands for no option and
+// was read as the option's default, is written with the option in force.
+bool option_line_wanted(Game& g, int line) {
+    const std::string text = read_line(g, line);
+    Number option = 0;
+    return missing(text) || !option_in_line(line, text, option);
 }
 
 void complete_layout(Game& g) {
@@ -55,7 +68,7 @@ void complete_layout(Game& g) {
     if (line_missing(g, kPlayerNameLine)) put_line(g, kPlayerNameLine, s.nome_Str);
     if (line_missing(g, kProgressTensLine) || line_missing(g, kProgressUnitsLine)) put_progress(g, s.map2);
     for (int line = kSoundsLine; line <= kLanguageLine; ++line)
-        if (line_missing(g, line)) put_option_line(g, line);
+        if (option_line_wanted(g, line)) put_option_line(g, line);
 }
 
 }  // namespace

@@ -382,6 +382,8 @@ void SdlBackend::sleep_ns(std::int64_t ns) {
     std::this_thread::sleep_for(std::chrono::nanoseconds(std::min(ns, kLongestWaitNs)));
 }
 
+// Blocks until the window system queues an event (left in the queue for
+// pump_input) or the time is up: a rest ends as soon as a key is pressed.
 void SdlBackend::wait_input(std::int64_t ns, WaitReason) {
     constexpr std::int64_t kNsPerMs = 1'000'000;
     const std::int64_t wait = std::clamp<std::int64_t>(ns, 0, kLongestWaitNs);
