@@ -99,7 +99,9 @@ void run_checked(const FileSet& files, KeyScript script, const RunChecks& checks
     watch.draw_log = checks.draw_log;
     const int status = run_game(std::move(script), watch);
 
-    if (status != 0 && !(status == kErrorIndex && checks.index_error_allowed))
+    const bool allowed = status == 0 || (status == kErrorIndex && checks.index_error_allowed) ||
+                         (status == kStatusUnusableData && checks.refusal_allowed);
+    if (!allowed)
         broken("the run ended with status " + std::to_string(status));
     for (const auto& [name, content] : before) check_file(seen, name, content);
 }

@@ -1,8 +1,9 @@
 // The game run on a fuzz input's files and keys, and what every such run
 // must keep, whatever the input:
 // - the program ends with status 0, or with the index error (9) where the
-//   caller says the input calls for it: a configuration entry or a map
-//   cell that names a slot outside its table;
+//   caller says the input calls for it (a configuration entry or a map
+//   cell that names a slot outside its table), or refusing its data
+//   (status 1) where the caller lets it (a fuzzed configuration);
 // - every text file of the game folder that the run did not write back is
 //   as it was, byte for byte; a file it wrote back keeps every line (as the
 //   line store reads lines, file_lines) but those the game puts: lines 0 to
@@ -39,6 +40,8 @@ struct RunChecks {
     // The configuration names a slot outside its table: the index error may
     // end the run.
     bool index_error_allowed = false;
+    // The configuration is the input's: the game may refuse to start on it.
+    bool refusal_allowed = false;
     // The target's own checks, on every shown frame and at the end.
     std::function<void(const Game&)> each_frame, at_end;
     std::vector<DrawCall>* draw_log = nullptr;

@@ -4,7 +4,8 @@
 // (checked_run.h), the index error may end the run only when a file names a
 // slot outside its table: a text number of MENU0, MENU1, INFO0 or INFO1
 // outside the 16 texts, or a piece of ANISC, PEZZO or PEZNO outside the 128
-// pieces, in an entry that the start-up reads.
+// pieces, in an entry that the start-up reads; and the game may refuse to
+// start on the files (status 1).
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -62,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files["Media/Zolp-dat1.txt"] = parts[0];
     files["Media/Zolp-dat2.txt"] = parts.size() > 1 ? std::optional(parts[1]) : std::nullopt;
     RunChecks checks;
+    checks.refusal_allowed = true;
     checks.index_error_allowed =
         names_slot_out_of_range(files["Media/Zolp-dat1.txt"]) || names_slot_out_of_range(files["Media/Zolp-dat2.txt"]);
 
