@@ -1,5 +1,7 @@
 // A text file's lines as the line store reads them, for the targets that
-// check what a run kept of the files it read.
+// check what a run kept of the files it read. Written apart from the
+// store's own reading, so that the checks hold the store to its promise
+// rather than repeat it.
 #pragma once
 
 #include <string>
