@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,14 +21,12 @@ namespace zolp::fuzz {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kPlayerFileLines = 8;  // name, progress (2), five options
 
 // What the watch saw of a run.
 struct Seen {
     std::set<int> maps_played;
-    std::uint64_t costly_frames = 0;
+    std::uint64_t turned_frames = 0, captured_frames = 0;
     const void* backdrop = nullptr;  // the pixels of sprite 0 on the last frame
     // Known at the end: the files written back and the files the game
     // writes, by the paths it gives them.
@@ -84,9 +82,10 @@ void run_checked(const FileSet& files, KeyScript script, const RunChecks& checks
         // A capture of the screen into sprite 0 gives it new pixels.
         const render::Image* zero = g.rt.renderer().sprite(0);
         const void* backdrop = zero ? zero->px.data() : nullptr;
-        const bool costly = backdrop != seen.backdrop || s.video > 0;
+        const bool captured = backdrop != seen.backdrop;
         seen.backdrop = backdrop;
-        if (costly && ++seen.costly_frames >= kMostCostlyFrames) throw ProgramExit{0};
+        if (captured && ++seen.captured_frames >= kMostCapturedFrames) throw ProgramExit{0};
+        if (s.video > 0 && ++seen.turned_frames >= kMostTurnedFrames) throw ProgramExit{0};
     };
     watch.at_end = [&](const Game& g) {
         seen.written = g.rt.line_store().written_files();

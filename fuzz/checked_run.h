@@ -15,11 +15,14 @@
 // The work of one input is bounded, so that no input outruns a third of
 // the per-input time limit of fuzz/run-fuzzers.sh (30 s) under the
 // sanitizers: besides each target's bound on its ticks, a run ends, as
-// through the end of its key script, once it has shown kMostCostlyFrames
-// frames of the costly kinds: a frame after a capture of the screen into
-// sprite 0 (the menu's backdrop, captured afresh whenever it changes, some
-// 5 ms under the sanitizers) and a frame with the whole picture turned.
-// Other frames cost about 1 ms.
+// through the end of its key script, once it has shown kMostTurnedFrames
+// frames with the whole picture turned (the board is drawn into the surface
+// whose picture is sprite 0, and a map whose cells name pieces without a
+// sprite draws sprite 0 into itself, a copy of the whole picture each cell:
+// up to 130 ms a frame under the sanitizers), or kMostCapturedFrames frames
+// after a capture of the screen into sprite 0 (the menu's backdrop,
+// captured afresh whenever it changes: some 5 ms). Other frames cost about
+// 1 ms.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +36,8 @@
 
 namespace zolp::fuzz {
 
-inline constexpr std::uint64_t kMostCostlyFrames = 200;
+inline constexpr std::uint64_t kMostTurnedFrames = 30;
+inline constexpr std::uint64_t kMostCapturedFrames = 200;
 
 // What a target checks besides, and what its checks need.
 struct RunChecks {
