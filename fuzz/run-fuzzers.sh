@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (ZOLP_FUZZ=ON, in build-fuzz/) and runs
-# each from its seed corpus for SECONDS (default 60). A crash, a leak, a
-# sanitizer report, an input that runs longer than 30 seconds or a run out
-# of memory fails the script; the input that did it is left in
-# build-fuzz/artifacts/.
+# each from its seed corpus for SECONDS (default 60), as many at a time as
+# there are cores (FUZZ_JOBS to say otherwise). A crash, a leak, a sanitizer
+# report, an input that runs longer than 30 seconds or a run out of memory
+# fails the script; the input that did it is left in build-fuzz/artifacts/.
+# Without TARGETs it runs every fuzz/fuzz_*.cpp.
 #
 # usage: fuzz/run-fuzzers.sh [SECONDS [TARGET...]]   e.g. fuzz/run-fuzzers.sh 600 fuzz_map_play
 set -euo pipefail
@@ -11,8 +12,13 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_config fuzz_map_play fuzz_player_records fuzz_readme fuzz_info_pages fuzz_sprite_sheets
-                                      fuzz_key_script fuzz_tick_list fuzz_bmp fuzz_wav fuzz_line_store)
+if [ ${#targets[@]} -eq 0 ]; then
+    for source in fuzz/fuzz_*.cpp; do
+        name=${source##*/}
+        targets+=("${name%.cpp}")
+    done
+fi
+jobs=${FUZZ_JOBS:-$(nproc)}
 
 build=build-fuzz
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
@@ -27,23 +33,54 @@ memory=/dev/shm
 [ -d "$memory" ] && [ -w "$memory" ] || memory=${TMPDIR:-/tmp}
 TMPDIR=$(mktemp -d "$memory/zolp-fuzz-run-XXXXXX")
 export TMPDIR
-trap 'rm -rf "$TMPDIR"' EXIT
+running=()
+stop() {
+    local pid
+    for pid in "${running[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait
+    rm -rf "$TMPDIR"
+}
+trap stop EXIT
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$build/artifacts"
-for target in "${targets[@]}"; do
-    name=${target#fuzz_}
-    # New inputs go to a throw-away folder; the checked-in seeds stay as they are.
+
+# One target: new inputs go to a throw-away folder (the checked-in seeds stay
+# as they are), libFuzzer's report to a log shown when the run is over.
+fuzz() {  # target
+    local target=$1 name=${1#fuzz_}
+    local found
     found=$(mktemp -d -p "$TMPDIR")
-    options=(-max_total_time="$seconds" -timeout=30 -print_final_stats=1 -close_fd_mask=2
-             -artifact_prefix="$build/artifacts/$target-")
+    local options=(-max_total_time="$seconds" -timeout=30 -print_final_stats=1 -close_fd_mask=2
+                   -artifact_prefix="$build/artifacts/$target-")
     [ -f "fuzz/$name.dict" ] && options+=(-dict="fuzz/$name.dict")
-    echo "== $target: $seconds s"
-    status=0
-    "$build/bin/$target" "${options[@]}" "$found" "fuzz/corpus/$name" || status=$?
+    local status=0
+    "$build/bin/$target" "${options[@]}" "$found" "fuzz/corpus/$name" >"$TMPDIR/$target.log" 2>&1 || status=$?
     rm -rf "$found"
+    return "$status"
+}
+
+# Waits for one run to end, shows its log and fails on a finding.
+declare -A target_of
+finish_one() {
+    local pid status=0
+    wait -n -p pid "${running[@]}" || status=$?
+    local left=() other
+    for other in "${running[@]}"; do [ "$other" = "$pid" ] || left+=("$other"); done
+    running=("${left[@]}")
+    local target=${target_of[$pid]}
+    echo "== $target: $seconds s"
+    cat "$TMPDIR/$target.log"
     if [ "$status" -ne 0 ]; then
         echo "== $target failed (exit status $status); the input is in $build/artifacts/" >&2
         exit 1
     fi
+}
+
+for target in "${targets[@]}"; do
+    [ ${#running[@]} -lt "$jobs" ] || finish_one
+    fuzz "$target" &
+    running+=($!)
+    target_of[$!]=$target
 done
+while [ ${#running[@]} -gt 0 ]; do finish_one; done
 echo "== every fuzz target ran clean"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "draw_log_reading.h"
+#include "piece_codes.h"
 #include "board/rules.h"
 #include "platform/draw_log.h"
 #include "platform/headless/headless_backend.h"
@@ -71,8 +72,6 @@ inline const FixturePiece kFixturePieces[] = {
     {'u', "uuuu", 'F', 'U'},  // marked on entering
     {'v', "vvvv", 'V', 'U'},  // marked on entering, with a sound
 };
-
-inline Number piece_of(char c) { return static_cast<Number>(static_cast<unsigned char>(c)) - 35; }
 
 // A board of floor with the given rows written over its top-left corner.
 inline std::string board(std::initializer_list<std::string> rows) {

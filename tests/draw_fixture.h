@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "piece_codes.h"
 #include "platform/draw_log.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/runtime.h"
@@ -60,8 +61,6 @@ inline constexpr char kHiddenVPiece = 'V';
 inline constexpr char kSinkingPiece = 'A';
 inline constexpr char kEditorOnlyPiece = 'k';
 inline constexpr char kFigurePiece = '$';
-
-inline Number piece_of(char c) { return static_cast<Number>(static_cast<unsigned char>(c)) - 35; }
 
 // A headless platform that also counts the calls that stop every sound.
 struct SoundCountingBackend : HeadlessBackend {

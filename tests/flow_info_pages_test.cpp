@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "flow/info_pages.h"
 #include "flow_play_test_game.h"
 #include "platform/program_exit.h"
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                      kLetters20,
                  {"0,0:" + kLetters20 + " ", "0,20:" + kLetters20 + " ", "0,40:" + kLetters20 + " ",
                   "0,60:" + kLetters20 + " ", "0,170:" + kLetters20 + " ", "0,190:" + kLetters20}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    test::CaseName());
 
 TEST(InfoPages, TheFileOfTheLanguageGivesThePage) {
     for (const Number lingua : {0, 1}) {

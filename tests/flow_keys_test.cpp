@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "flow/keys.h"
 #include "flow_menu_test_game.h"
 
@@ -40,6 +41,7 @@ private:
 };
 
 struct DirectionCase {
+    const char* what;
     int rotazione;
     std::vector<int> held;
     int tasdir;
@@ -57,19 +59,23 @@ TEST_P(DirectionKeys, TurnWithTheView) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rotations, DirectionKeys,
-    ::testing::Values(DirectionCase{0, {kKeyUp}, 0}, DirectionCase{0, {kKeyRight}, 1},
-                      DirectionCase{0, {kKeyDown}, 2}, DirectionCase{0, {kKeyLeft}, 3},
+    ::testing::Values(DirectionCase{"up", 0, {kKeyUp}, 0}, DirectionCase{"right", 0, {kKeyRight}, 1},
+                      DirectionCase{"down", 0, {kKeyDown}, 2}, DirectionCase{"left", 0, {kKeyLeft}, 3},
                       // Turned a quarter, the key of screen direction d + 1 asks for board direction d.
-                      DirectionCase{1, {kKeyRight}, 0}, DirectionCase{1, {kKeyUp}, 3},
-                      DirectionCase{2, {kKeyUp}, 2}, DirectionCase{3, {kKeyUp}, 1},
-                      DirectionCase{3, {kKeyLeft}, 0},
+                      DirectionCase{"quarter_right", 1, {kKeyRight}, 0},
+                      DirectionCase{"quarter_up", 1, {kKeyUp}, 3}, DirectionCase{"half_up", 2, {kKeyUp}, 2},
+                      DirectionCase{"three_quarters_up", 3, {kKeyUp}, 1},
+                      DirectionCase{"three_quarters_left", 3, {kKeyLeft}, 0},
                       // Several keys: the highest board direction wins.
-                      DirectionCase{0, {kKeyUp, kKeyLeft}, 3}, DirectionCase{1, {kKeyUp, kKeyLeft}, 3},
-                      DirectionCase{2, {kKeyUp, kKeyLeft}, 2},
+                      DirectionCase{"up_left", 0, {kKeyUp, kKeyLeft}, 3},
+                      DirectionCase{"quarter_up_left", 1, {kKeyUp, kKeyLeft}, 3},
+                      DirectionCase{"half_up_left", 2, {kKeyUp, kKeyLeft}, 2},
                       // No direction key: tasdir stays as the caller left it.
-                      DirectionCase{0, {}, -1}, DirectionCase{0, {kKeyA}, -1}));
+                      DirectionCase{"no_key", 0, {}, -1}, DirectionCase{"a_alone", 0, {kKeyA}, -1}),
+    CaseName());
 
 struct ButtonCase {
+    const char* what;
     int code;
     Number State::*flag;
 };
@@ -88,14 +94,17 @@ TEST_P(Buttons, SetTheirFlagOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothSets, Buttons,
-    ::testing::Values(ButtonCase{kKeyA, &State::tasa}, ButtonCase{kKeyB, &State::tasb},
-                      ButtonCase{kKeyX, &State::tasx}, ButtonCase{kKeyY, &State::tasy},
-                      ButtonCase{kKeyR, &State::tasr},  // the slot named "LL"
-                      ButtonCase{kKeyL, &State::tasl},  // the slot named "RR"
-                      ButtonCase{kKeySelect, &State::tassel}, ButtonCase{kKeyStart, &State::tassta},
-                      ButtonCase{28, &State::tasb}));  // second set
+    ::testing::Values(ButtonCase{"a", kKeyA, &State::tasa}, ButtonCase{"b", kKeyB, &State::tasb},
+                      ButtonCase{"x", kKeyX, &State::tasx}, ButtonCase{"y", kKeyY, &State::tasy},
+                      ButtonCase{"r", kKeyR, &State::tasr},  // the slot named "LL"
+                      ButtonCase{"l", kKeyL, &State::tasl},  // the slot named "RR"
+                      ButtonCase{"select", kKeySelect, &State::tassel},
+                      ButtonCase{"start", kKeyStart, &State::tassta},
+                      ButtonCase{"enter_of_the_second_set", 28, &State::tasb}),
+    CaseName());
 
 struct ShoulderCase {
+    const char* what;
     std::vector<int> held;
     int tastlr;
 };
@@ -110,8 +119,9 @@ TEST_P(Shoulders, TurnTheViewOneWayOrNotAtAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, Shoulders,
-                         ::testing::Values(ShoulderCase{{kKeyR}, 1}, ShoulderCase{{kKeyL}, -1},
-                                           ShoulderCase{{kKeyL, kKeyR}, 0}, ShoulderCase{{}, 0}));
+                         ::testing::Values(ShoulderCase{"r", {kKeyR}, 1}, ShoulderCase{"l", {kKeyL}, -1},
+                                           ShoulderCase{"both", {kKeyL, kKeyR}, 0}, ShoulderCase{"none", {}, 0}),
+                         CaseName());
 
 TEST(Keys, TastiOnlySetsFlagsAndTheClearingLeavesTheDirection) {
     KeyGame k({kKeyDown});
@@ -127,6 +137,7 @@ TEST(Keys, TastiOnlySetsFlagsAndTheClearingLeavesTheDirection) {
 }
 
 struct VolumeCase {
+    const char* what;
     std::vector<int> held;
     double volumemax;
     double start;
@@ -151,15 +162,19 @@ TEST_P(VolumeKeys, StepByAFiftiethWithinTheBounds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, VolumeKeys,
-    ::testing::Values(VolumeCase{{209}, 1, 1, -1, 0.98, 25}, VolumeCase{{201}, 1, 0.5, 1, 0.52, 25},
-                      VolumeCase{{2}, 1, 0.5, -1, 0.48, 25}, VolumeCase{{3}, 1.5, 0, 1, 0.03, 25},
+    ::testing::Values(VolumeCase{"page_down", {209}, 1, 1, -1, 0.98, 25},
+                      VolumeCase{"page_up", {201}, 1, 0.5, 1, 0.52, 25},
+                      VolumeCase{"digit_1", {2}, 1, 0.5, -1, 0.48, 25},
+                      VolumeCase{"digit_2_of_a_larger_most", {3}, 1.5, 0, 1, 0.03, 25},
                       // Page Down and the digit 1 together: two steps at once.
-                      VolumeCase{{209, 2}, 1, 1, -2, 0.96, 25},
+                      VolumeCase{"page_down_and_digit_1", {209, 2}, 1, 1, -2, 0.96, 25},
                       // Page Down and Page Up cancel: nothing changes, no bar.
-                      VolumeCase{{209, 201}, 1, 0.5, 0, 0.5, 0},
+                      VolumeCase{"page_down_and_page_up", {209, 201}, 1, 0.5, 0, 0.5, 0},
                       // At either bound the volume stays, but the bar shows.
-                      VolumeCase{{201, 3}, 1, 1, 2, 1, 25}, VolumeCase{{209}, 1, 0.01, -1, 0, 25},
-                      VolumeCase{{}, 1, 0.5, 0, 0.5, 0}));
+                      VolumeCase{"up_at_the_top", {201, 3}, 1, 1, 2, 1, 25},
+                      VolumeCase{"down_to_the_bottom", {209}, 1, 0.01, -1, 0, 25},
+                      VolumeCase{"no_key", {}, 1, 0.5, 0, 0.5, 0}),
+    CaseName());
 
 TEST(Keys, VolumeKeysDoNothingWhileTheSoundsAreOff) {
     KeyGame k({209});

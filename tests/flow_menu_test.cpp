@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "case_name.h"
 #include "flow/menu.h"
 #include "flow/menu_zoom.h"
 #include "flow/startup_title.h"
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // No map choice on the demonstration and the last entry.
                       ChoiceCase{"not_on_demo", 4, 0, kKeyRight, 0},
                       ChoiceCase{"not_on_last", kLastEntry, 2, kKeyLeft, 2}),
-    [](const auto& info) { return std::string(info.param.what); });
+    CaseName());
 
 TEST(Menu, CursorStopsAtBothEnds) {
     InMenu top("hold 0 200", 0);
@@ -157,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayCase{"demo", 4, 0, EntryPoint::ZoomTransition, 0, 1, 0},
                       PlayCase{"demo_in_editor", 4, 1, std::nullopt, -1, 0, 0},
                       PlayCase{"no_action", 11 - 1, 0, std::nullopt, -1, 0, 2}),
-    [](const auto& info) { return std::string(info.param.what); });
+    CaseName());
 
 TEST(Menu, TheDemonstrationPlaysMapZeroWhateverWasChosen) {
     // Map 3 chosen, then down onto entry 4 and B there.
@@ -183,6 +184,7 @@ TEST(Menu, LAndRSwitchTheEditorOnEveryFrameAndTheEditorKeepsToReachedMaps) {
 }
 
 struct SwitchCase {
+    const char* what;
     int opz;
     Number State::*option;
 };
@@ -200,9 +202,12 @@ TEST_P(Switches, FlipOnEveryFrameWithBHeld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, Switches,
-                         ::testing::Values(SwitchCase{3, &State::lingua}, SwitchCase{7, &State::suoni},
-                                           SwitchCase{8, &State::mostramuri}, SwitchCase{9, &State::vetri},
-                                           SwitchCase{10, &State::turbo}));
+                         ::testing::Values(SwitchCase{"language", 3, &State::lingua},
+                                           SwitchCase{"sounds", 7, &State::suoni},
+                                           SwitchCase{"walls", 8, &State::mostramuri},
+                                           SwitchCase{"glass", 9, &State::vetri},
+                                           SwitchCase{"turbo", 10, &State::turbo}),
+                         CaseName());
 
 TEST(Menu, OptionEntriesShowTheirOnOffWordsInTheChosenLanguage) {
     InMenu m("hold 1 48", 7);
@@ -219,6 +224,7 @@ TEST(Menu, OptionEntriesShowTheirOnOffWordsInTheChosenLanguage) {
 }
 
 struct RecordsCase {
+    const char* what;
     int map;
     const char* steps;
     const char* points;
@@ -244,10 +250,11 @@ TEST_P(Records, ShowWhileBIsHeldOnTheirEntryAndHideTheOtherEntries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, Records,
-                         ::testing::Values(RecordsCase{0, "0012", "0034", "01.02", "ABCDEFGHI"},
-                                           RecordsCase{1, "0099", "0001", "15.30", "JKLMNOPQR"},
+                         ::testing::Values(RecordsCase{"map_0", 0, "0012", "0034", "01.02", "ABCDEFGHI"},
+                                           RecordsCase{"map_1", 1, "0099", "0001", "15.30", "JKLMNOPQR"},
                                            // No records line: the fields of "NO_DATA".
-                                           RecordsCase{3, "DATA", "", ".", ""}));
+                                           RecordsCase{"no_records_line", 3, "DATA", "", ".", ""}),
+                         CaseName());
 
 TEST(Menu, RecordsAreNotShownWithoutB) {
     InMenu m("", 1, 0);
@@ -273,6 +280,7 @@ TEST(Menu, TheLastEntryShowsAloneOverRed) {
 }
 
 struct StoreCase {
+    const char* what;
     int suoni, mostramuri, vetri, turbo, lingua;
     std::vector<std::string> lines;  // lines 3 to 7
 };
@@ -303,9 +311,10 @@ TEST_P(StoreOptions, WritesTheOnByDefaultOptionsInverted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, StoreOptions,
-                         ::testing::Values(StoreCase{1, 1, 1, 0, 1, {"0", "0", "0", "0", "0"}},
-                                           StoreCase{0, 0, 0, 1, 0, {"1", "1", "1", "1", "1"}},
-                                           StoreCase{0, 1, 0, 0, 1, {"1", "0", "1", "0", "0"}}));
+                         ::testing::Values(StoreCase{"defaults", 1, 1, 1, 0, 1, {"0", "0", "0", "0", "0"}},
+                                           StoreCase{"all_turned", 0, 0, 0, 1, 0, {"1", "1", "1", "1", "1"}},
+                                           StoreCase{"mixed", 0, 1, 0, 0, 1, {"1", "0", "1", "0", "0"}}),
+                         CaseName());
 
 // Options that do not reach the disk: after the last entry's red frame a
 // notice over the editor's blue veil says so, in the language in force, and

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "case_name.h"
 #include "flow/menu.h"
 #include "flow/name_entry.h"
 #include "flow_menu_test_game.h"
@@ -35,6 +36,7 @@ public:
 };
 
 struct LetterCase {
+    const char* what;
     std::string name;
     int lettera;
     int direction;
@@ -55,16 +57,20 @@ TEST_P(LetterSteps, WrapOnlyAtTheEndsOfTheAlphabet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Alphabet, LetterSteps,
-    ::testing::Values(LetterCase{"ZED", 1, kUp, "YED"}, LetterCase{"ZED", 1, kDown, "AED"},
-                      LetterCase{"ZZZ", 3, kDown, "ZZA"}, LetterCase{"BAB", 2, kUp, "BZB"},
-                      LetterCase{"NO_", 3, kUp, "NO^"},      // "_" steps to the code below
-                      LetterCase{"NO\\", 3, kUp, "NOA"},     // code 91 wraps to A
-                      LetterCase{"NO[", 3, kUp, "NOZ"},      // from 91 itself: plain Z
-                      LetterCase{"PL1", 3, kDown, "PL2"},
-                      LetterCase{"PL?", 3, kDown, "PLZ"},    // code 64 wraps to Z
+    ::testing::Values(LetterCase{"z_up", "ZED", 1, kUp, "YED"}, LetterCase{"z_down_wraps", "ZED", 1, kDown, "AED"},
+                      LetterCase{"third_letter_z_down_wraps", "ZZZ", 3, kDown, "ZZA"},
+                      LetterCase{"a_up_wraps", "BAB", 2, kUp, "BZB"},
+                      LetterCase{"underscore_up", "NO_", 3, kUp, "NO^"},  // "_" steps to the code below
+                      LetterCase{"backslash_up_wraps", "NO\\", 3, kUp, "NOA"},  // code 91 wraps to A
+                      LetterCase{"bracket_up", "NO[", 3, kUp, "NOZ"},  // from 91 itself: plain Z
+                      LetterCase{"digit_down", "PL1", 3, kDown, "PL2"},
+                      LetterCase{"question_mark_down_wraps", "PL?", 3, kDown, "PLZ"},  // code 64 wraps to Z
                       // Codes stop at 32 and 255: a name stays three printable bytes.
-                      LetterCase{"A\x01Z", 2, kUp, "A Z"}, LetterCase{"A Z", 2, kUp, "A Z"},
-                      LetterCase{"A\xFFZ", 2, kDown, "A\xFFZ"}, LetterCase{"AB", 3, kDown, "AB "}));
+                      LetterCase{"control_code_up", "A\x01Z", 2, kUp, "A Z"},
+                      LetterCase{"blank_up_stays", "A Z", 2, kUp, "A Z"},
+                      LetterCase{"code_255_down_stays", "A\xFFZ", 2, kDown, "A\xFFZ"},
+                      LetterCase{"short_name_down", "AB", 3, kDown, "AB "}),
+    CaseName());
 
 TEST(NameEntry, BStartsOnTheFirstLetterAndTheCursorStaysWithinThree) {
     NameGame n;
@@ -96,6 +102,7 @@ TEST(NameEntry, DoesNothingOffItsEntry) {
 }
 
 struct ConfirmCase {
+    const char* what;
     std::string name;
     bool refused;
 };
@@ -120,9 +127,11 @@ TEST_P(Confirm, RefusesOnlyTheListedNames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, Confirm,
-    ::testing::Values(ConfirmCase{"XXX", true}, ConfirmCase{"GOR", true}, ConfirmCase{"DIO", true},
-                      ConfirmCase{"xxx", false}, ConfirmCase{"XX", false}, ConfirmCase{"BOB", false},
-                      ConfirmCase{"X X", false}));  // across two list entries: no match
+    ::testing::Values(ConfirmCase{"XXX", "XXX", true}, ConfirmCase{"GOR", "GOR", true},
+                      ConfirmCase{"DIO", "DIO", true}, ConfirmCase{"lower_case_xxx", "xxx", false},
+                      ConfirmCase{"XX", "XX", false}, ConfirmCase{"BOB", "BOB", false},
+                      ConfirmCase{"across_two_entries", "X X", false}),  // no match
+    CaseName());
 
 TEST(NameEntry, EveryConfirmingButtonConfirms) {
     Number State::*const buttons[] = {&State::tassta, &State::tassel, &State::tasa, &State::tasx,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "flow/readme_viewer.h"
 #include "flow_menu_test_game.h"
 
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         PagingCase{"twenty_held", 20, 8, 6, 4, 4, true, false},
         // No "EOF": down goes on page by page.
         PagingCase{"no_eof", -1, 5, 6, 5, 255, true, true}),
-    [](const auto& info) { return std::string(info.param.what); });
+    CaseName());
 
 TEST(Readme, ShortTextSitsAtTheBottomAndEofEndsIt) {
     const auto lines = with_eof({"first", "eof", "No_Data", "", "last"});

@@ -53,6 +53,8 @@ std::uint64_t rounded_scaled(const Parts& p, int bits) {
     return (p.mantissa + (std::uint64_t{1} << (right - 1))) >> right;
 }
 
+// Each build compiles the shape of its own number type only.
+#ifdef ZOLP_FLOAT_NUMBERS
 // The shape of a stretched side from a 32-bit factor, exactly: the factor
 // is m 2^e, so |factor| length is m length 2^e, whose whole part and the
 // shift (length - that) / 2 of the start follow from shifts of whole
@@ -89,7 +91,8 @@ SideShape shape_from_bits(int length, float factor) {
     return shape;
 }
 
-// The same from a 64-bit factor, with the sums on 64-bit numbers.
+#else
+// The shape of a stretched side from a 64-bit factor, with the sums on 64-bit numbers.
 SideShape shape_from_double(int length, double factor) {
     if (std::isnan(factor) || length <= 0) return {};
     const double magnitude = std::min(std::fabs(factor), 1e6);
@@ -102,6 +105,7 @@ SideShape shape_from_double(int length, double factor) {
     shape.shift = (length - magnitude * length) / 2;
     return shape;
 }
+#endif
 
 // Whole turn and right angle in 1/65536 degree.
 constexpr std::int64_t kTurnUnits = 360 * 65536;
@@ -162,11 +166,11 @@ render::Blend blend_of(Number mode) {
 }
 
 SideShape side_shape(int length, Number factor) {
-    if constexpr (std::is_same_v<Number, float>) {
-        return shape_from_bits(length, factor);
-    } else {
-        return shape_from_double(length, factor);
-    }
+#ifdef ZOLP_FLOAT_NUMBERS
+    return shape_from_bits(length, factor);
+#else
+    return shape_from_double(length, factor);
+#endif
 }
 
 render::Stretch placed(const SideShape& shape, int at) {
