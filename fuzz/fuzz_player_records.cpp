@@ -3,11 +3,13 @@
 // file). The steps drive the game from its first menu frame, whose cursor
 // stands on the records of map 0: through the menu (names, options, the
 // watched replay), play, and the level end that holds a run against the
-// records and writes records, replay and progress back.
+// records and writes records, replay and progress back. The run is checked
+// as checked_run.h says; the steps reach at most kMostTicks ticks past the
+// first menu frame.
 #include <cstddef>
 #include <cstdint>
 
-#include "game_folder.h"
+#include "checked_run.h"
 #include "input_parts.h"
 #include "key_steps.h"
 
@@ -32,10 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files["Media/Zolp-gioc.txt"] = parts[0].empty() ? std::nullopt : std::optional(parts[0]);
     files["Media/Zolp-sch1-punti.txt"] = with_first_line(shipped_file("Media/Zolp-sch1-punti.txt"), part(1));
     files["Media/Zolp-sch1-memo.txt"] = with_first_line(shipped_file("Media/Zolp-sch1-memo.txt"), part(2));
-    lay_out_game_folder(files);
 
     KeyScript script = presses_only();
     add_key_steps(script, part(3), kFirstMenuTick, kMostTicks);
-    run_game(std::move(script));
+    run_checked(files, std::move(script));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <system_error>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "flow/menu_entries.h"
 #include "key_steps.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/program.h"
+#include "platform/program_exit.h"
 #include "scratch_folder.h"
 
 namespace zolp::fuzz {
@@ -60,7 +63,27 @@ GameFolder& game_folder() {
 
 bool is_text(const std::string& name) { return fs::path(name).extension() == ".txt"; }
 
+// The headless backend that shows the game to a watch before every frame.
+class WatchedBackend : public HeadlessBackend {
+public:
+    WatchedBackend(KeyScript script, const std::function<void(const Game&)>& each_frame)
+        : HeadlessBackend(std::move(script)), each_frame_(each_frame) {}
+
+    void watch(const Game& game) { game_ = &game; }
+
+    void show(const render::Image& frame) override {
+        if (game_ && each_frame_) each_frame_(*game_);
+        HeadlessBackend::show(frame);
+    }
+
+private:
+    const std::function<void(const Game&)>& each_frame_;
+    const Game* game_ = nullptr;
+};
+
 }  // namespace
+
+const std::string& game_folder_path() { return game_folder().path; }
 
 const std::string& shipped_file(const std::string& name) {
     const auto& shipped = game_folder().shipped;
@@ -99,13 +122,40 @@ void lay_out_game_folder(const FileSet& files) {
     }
 }
 
-int run_game(KeyScript script, const std::function<void(const Game&)>& at_end) {
-    HeadlessBackend backend(std::move(script));
+std::map<std::string, std::string> laid_out_text_files(const FileSet& files) {
+    std::map<std::string, std::string> laid_out;
+    for (const auto& [name, content] : game_folder().shipped)
+        if (is_text(name)) laid_out[name] = content;
+    for (const auto& [name, content] : files) {
+        if (content && is_text(name)) laid_out[name] = *content;
+        else laid_out.erase(name);
+    }
+    return laid_out;
+}
+
+int run_game(KeyScript script, const GameWatch& watch) {
+    WatchedBackend backend(std::move(script), watch.each_frame);
     backend.set_keep_last_frame(false);
     // The game works in its folder; libFuzzer's paths are relative to where
     // it was started.
     const fs::path started_in = fs::current_path();
-    const int status = AvvioPROGRAMMA(backend, Build::Desktop, game_folder().path, 1, at_end);
+    // As AvvioPROGRAMMA runs the main program, with the game in the watch's
+    // sight from its first frame on.
+    const int status = run_program(
+        backend, project_settings(Build::Desktop), game_folder().path,
+        [&](Runtime& rt) {
+            rt.set_draw_log(watch.draw_log);
+            auto game = std::make_unique<Game>(rt);
+            backend.watch(*game);
+            try {
+                CorpoPROGRAMMA(*game);
+            } catch (const ProgramExit&) {
+                rt.shutdown();
+                if (watch.at_end) watch.at_end(*game);
+                throw;
+            }
+        },
+        1);
     fs::current_path(started_in);
     return status;
 }
@@ -120,7 +170,7 @@ void check_first_menu_tick() {
         script.end = end;
         script.explicit_end = true;
         Number opz = -1;
-        run_game(std::move(script), [&](const Game& g) { opz = g.s.sceltamenu == sceltamenu ? g.s.opz : -1; });
+        run_game(std::move(script), {{}, [&](const Game& g) { opz = g.s.sceltamenu == sceltamenu ? g.s.opz : -1; }});
         return opz;
     };
     // Up just before the first menu frame is not seen; up on it moves the

@@ -1,18 +1,17 @@
 // zolp-headless: the game without window, sound device or sleeping, driven by
 // a key script. For tests, benchmarks and reproducible runs.
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "flow/game_data_check.h"
 #include "flow/main_program.h"
+#include "platform/headless/decimal.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/headless/tick_list.h"
 #include "platform/program.h"
 #include "state/dump_state.h"
 
@@ -28,33 +27,13 @@ const char kUsage[] =
     "  --dump-state FILE   at the end, write every global as 'name = value' and the files written\n"
     "  --seed N            seed of the random numbers (default 1)\n";
 
-bool parse_number(const std::string& text, std::uint64_t& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && !text.empty();
-}
-
-bool parse_ticks(const std::string& list, std::set<std::uint64_t>& ticks) {
-    std::stringstream items(list);
-    for (std::string item; std::getline(items, item, ',');) {
-        const auto dash = item.find('-');
-        std::uint64_t from = 0, to = 0;
-        if (!parse_number(item.substr(0, dash), from)) return false;
-        to = from;
-        if (dash != std::string::npos && (!parse_number(item.substr(dash + 1), to) || to < from || to - from > 100000))
-            return false;
-        for (std::uint64_t t = from; t <= to; ++t) ticks.insert(t);
-    }
-    return true;
-}
-
 std::string absolute(const std::string& path) {
     return path.empty() ? path : std::filesystem::absolute(path).string();
 }
 
 struct Options {
     std::string folder, script, capture_dir = ".", log, dump;
-    std::set<std::uint64_t> captures;
+    zolp::TickList captures;
     std::uint64_t seed = 1;
 };
 
@@ -68,8 +47,12 @@ bool parse_options(int argc, char** argv, Options& o) {
         else if (arg == "--capture-dir") o.capture_dir = value;
         else if (arg == "--log") o.log = value;
         else if (arg == "--dump-state") o.dump = value;
-        else if (arg == "--capture") { if (!parse_ticks(value, o.captures)) return false; }
-        else if (arg == "--seed") { if (!parse_number(value, o.seed)) return false; }
+        else if (arg == "--capture") {
+            auto ticks = zolp::TickList::parse(value);
+            if (!ticks) return false;
+            o.captures = std::move(*ticks);
+        }
+        else if (arg == "--seed") { if (!zolp::parse_decimal(value, o.seed)) return false; }
         else return false;
     }
     return true;

@@ -9,7 +9,7 @@ namespace zolp {
 
 HeadlessBackend::HeadlessBackend(KeyScript script) : script_(std::move(script)) {}
 
-void HeadlessBackend::capture_frames(std::set<std::uint64_t> ticks, std::string folder) {
+void HeadlessBackend::capture_frames(TickList ticks, std::string folder) {
     captures_ = std::move(ticks);
     capture_folder_ = std::move(folder);
 }
@@ -31,7 +31,7 @@ InputEvent HeadlessBackend::pump_input(KeyStates& keys, std::vector<int>& typed)
 }
 
 void HeadlessBackend::show(const render::Image& frame) {
-    if (captures_.count(tick_)) {
+    if (captures_.contains(tick_)) {
         const std::string path = capture_folder_ + "/frame-" + std::to_string(tick_) + ".png";
         if (!render::save_png(path, frame)) std::fprintf(stderr, "zolp-headless: cannot write %s\n", path.c_str());
     }

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/headless/key_script.h"
+#include "platform/headless/tick_list.h"
 
 namespace zolp {
 
@@ -17,7 +17,7 @@ public:
     explicit HeadlessBackend(KeyScript script = {});
 
     // Frames to write as PNG files "frame-<tick>.png" into `folder`.
-    void capture_frames(std::set<std::uint64_t> ticks, std::string folder);
+    void capture_frames(TickList ticks, std::string folder);
     // Stops the program through the runtime's ordinary end when the script is
     // used up (on by default; tests that drive the runtime directly switch it off).
     void set_end_with_script(bool on) { end_with_script_ = on; }
@@ -57,7 +57,7 @@ private:
     std::int64_t clock_ns_ = 0;
     bool end_with_script_ = true;
     bool keep_last_frame_ = true;
-    std::set<std::uint64_t> captures_;
+    TickList captures_;
     std::string capture_folder_;
     std::vector<Display> displays_;
     std::vector<bool> sounds_ = std::vector<bool>(128, false);

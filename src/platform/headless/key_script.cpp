@@ -1,30 +1,20 @@
 #include "platform/headless/key_script.h"
 
 #include <algorithm>
-#include <charconv>
 #include <sstream>
+
+#include "platform/headless/decimal.h"
+#include "platform/headless/tick_list.h"
 
 namespace zolp {
 
 namespace {
 
-bool parse_uint(const std::string& word, std::uint64_t& out) {
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end && !word.empty();
-}
-
 bool parse_code(const std::string& word, int& code) {
     std::uint64_t v = 0;
-    if (!parse_uint(word, v) || v > 255) return false;
+    if (!parse_decimal(word, v) || v > 255) return false;
     code = static_cast<int>(v);
     return true;
-}
-
-bool parse_range(const std::string& word, std::uint64_t& from, std::uint64_t& to) {
-    const auto dash = word.find('-');
-    if (dash == std::string::npos) return parse_uint(word, from) && (to = from, true);
-    return parse_uint(word.substr(0, dash), from) && parse_uint(word.substr(dash + 1), to) && from <= to;
 }
 
 }  // namespace
@@ -50,7 +40,12 @@ std::optional<KeyScript> parse_key_script(const std::string& text, std::string& 
         bool ok = false;
         if (command == "hold" && args.size() >= 2) {
             KeyScript::Hold hold;
-            ok = parse_range(args[0], hold.from, hold.to);
+            const auto ticks = parse_tick_range(args[0]);
+            ok = ticks.has_value();
+            if (ok) {
+                hold.from = ticks->from;
+                hold.to = ticks->to;
+            }
             for (std::size_t i = 1; ok && i < args.size(); ++i) {
                 int code = 0;
                 ok = parse_code(args[i], code);
@@ -62,7 +57,7 @@ std::optional<KeyScript> parse_key_script(const std::string& text, std::string& 
             ok = parse_code(args[0], code);
             if (ok) script.presses.push_back(code);
         } else if (command == "end" && args.size() == 1) {
-            ok = parse_uint(args[0], script.end);
+            ok = parse_decimal(args[0], script.end);
             script.explicit_end = ok;
         }
         if (!ok) {

@@ -1,0 +1,108 @@
+#include "checked_run.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "board/map_file.h"
+#include "file_lines.h"
+#include "flow/records.h"
+#include "platform/game_array.h"
+#include "platform/line_store.h"
+#include "platform/program_exit.h"
+#include "platform/render/image.h"
+#include "scratch_folder.h"
+
+namespace zolp::fuzz {
+
+namespace {
+
+constexpr int kPlayerFileLines = 8;  // name, progress (2), five options
+
+// What the watch saw of a run.
+struct Seen {
+    std::set<int> maps_played;
+    std::uint64_t turned_frames = 0, captured_frames = 0;
+    const void* backdrop = nullptr;  // the pixels of sprite 0 on the last frame
+    // Known at the end: the files written back and the files the game
+    // writes, by the paths it gives them.
+    std::vector<std::string> written;
+    std::string player_file, records_file, replay_file, map_file;
+};
+
+// The lines of `name` that the run may have put.
+std::set<int> lines_put(const Seen& seen, const std::string& name) {
+    if (name == seen.player_file) {
+        std::set<int> lines;
+        for (int line = 0; line < kPlayerFileLines; ++line) lines.insert(line);
+        return lines;
+    }
+    if (name == seen.records_file || name == seen.replay_file || name == seen.map_file) return seen.maps_played;
+    return {};
+}
+
+void check_file(const Seen& seen, const std::string& name, const std::string& before) {
+    const auto after = read_file(game_folder_path() + "/" + name);
+    if (!after) broken(name + " is gone after the run");
+    if (*after == before) return;
+    if (std::find(seen.written.begin(), seen.written.end(), name) == seen.written.end())
+        broken(name + " changed, but the run did not write it back");
+    const std::set<int> may_change = lines_put(seen, name);
+    const std::vector<std::string> old_lines = file_lines(before), new_lines = file_lines(*after);
+    const std::string none;
+    for (std::size_t i = 0; i < std::max(old_lines.size(), new_lines.size()); ++i) {
+        if (i < LineStore::kLines && may_change.count(static_cast<int>(i))) continue;
+        const std::string& old_line = i < old_lines.size() ? old_lines[i] : none;
+        const std::string& new_line = i < new_lines.size() ? new_lines[i] : none;
+        if (old_line != new_line) broken(name + ": line " + std::to_string(i) + " changed, which the run did not put");
+    }
+}
+
+}  // namespace
+
+void broken(const std::string& what) {
+    std::fprintf(stderr, "zolp fuzz: %s\n", what.c_str());
+    std::abort();
+}
+
+void run_checked(const FileSet& files, KeyScript script, const RunChecks& checks) {
+    lay_out_game_folder(files);
+    const std::map<std::string, std::string> before = laid_out_text_files(files);
+
+    Seen seen;
+    GameWatch watch;
+    watch.each_frame = [&](const Game& g) {
+        const State& s = g.s;
+        if (s.sceltamenu == -1 && s.map > -1 && s.map < LineStore::kLines) seen.maps_played.insert(static_cast<int>(s.map));
+        if (checks.each_frame) checks.each_frame(g);
+        // A capture of the screen into sprite 0 gives it new pixels.
+        const render::Image* zero = g.rt.renderer().sprite(0);
+        const void* backdrop = zero ? zero->px.data() : nullptr;
+        const bool captured = backdrop != seen.backdrop;
+        seen.backdrop = backdrop;
+        if (captured && ++seen.captured_frames >= kMostCapturedFrames) throw ProgramExit{0};
+        if (s.video > 0 && ++seen.turned_frames >= kMostTurnedFrames) throw ProgramExit{0};
+    };
+    watch.at_end = [&](const Game& g) {
+        seen.written = g.rt.line_store().written_files();
+        seen.player_file = g.s.filegioc_Str;
+        seen.records_file = records_file_path(g.s);
+        seen.replay_file = replay_file_path(g.s);
+        seen.map_file = map_file_path(g.s);
+        if (checks.at_end) checks.at_end(g);
+    };
+    watch.draw_log = checks.draw_log;
+    const int status = run_game(std::move(script), watch);
+
+    const bool allowed = status == 0 || (status == kErrorIndex && checks.index_error_allowed) ||
+                         (status == kStatusUnusableData && checks.refusal_allowed);
+    if (!allowed)
+        broken("the run ended with status " + std::to_string(status));
+    for (const auto& [name, content] : before) check_file(seen, name, content);
+}
+
+}  // namespace zolp::fuzz
