@@ -1,9 +1,12 @@
 // The start-up's check of the configuration: a configuration that leaves the
-// game without keys to act with, a menu or its maps ends the program with one
-// line on stderr and status 1; every configuration the game ships or is
-// fuzzed from starts as before.
+// game without keys to act with or a menu ends the program with one line on
+// stderr and status 1; a map file that lacks maps of the set, or is not
+// there, is told on one line and the game starts, and the editor makes the
+// maps; every configuration the game ships or is fuzzed from starts as
+// before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -20,15 +23,18 @@ namespace {
 struct Outcome {
     int status = -1;
     std::string said;  // stderr
+    bool in_menu = false;  // the program ended in the menu
 };
 
-// The whole program, as a player starts it, up to the title's wait for a
-// key. The folder's copy gives the working folder back.
-Outcome start(const fs::path& folder) {
-    HeadlessBackend backend(test_keys::script_of("end 1000\n"));
+// The whole program, as a player starts it, on `script`: by default up to
+// the title's wait for a key. The folder's copy gives the working folder
+// back.
+Outcome start(const fs::path& folder, const std::string& script = "end 1000\n") {
+    HeadlessBackend backend(test_keys::script_of(script));
     ::testing::internal::CaptureStderr();
     Outcome r;
-    r.status = AvvioPROGRAMMA(backend, Build::Desktop, folder.string(), 1);
+    r.status = AvvioPROGRAMMA(backend, Build::Desktop, folder.string(), 1,
+                              [&](const Game& g) { r.in_menu = g.s.sceltamenu == 0 && g.s.opz == 1; });
     r.said = ::testing::internal::GetCapturedStderr();
     return r;
 }
@@ -71,8 +77,6 @@ const char* const kNoDirectionKeys = "no direction keys (a =TASTI line)";
 const char* const kNoB = "no key for button B (a =TASGP or =TASCE line for BB)";
 const char* const kNoMenu = "no menu entries (a =MENUT line)";
 const char* const kNoMenuTexts = "no text for the menu entries (=MENU0 and =MENU1 lines)";
-const char* const kNoMap99 =
-    "no map 99, the set's last, in Media/Zolp-sch1-mappe.txt (a =MAPPE line gives the last map; without one it is 99)";
 
 struct Case {
     const char* what;
@@ -80,22 +84,16 @@ struct Case {
     std::vector<std::string> missing;
 };
 
+// Refused on one line, which a map file that lacks maps does not lengthen.
 TEST(ConfigurationCheck, AConfigurationThatCannotRunTheGameIsRefusedOnOneLine) {
-    std::string other_set = read_whole(shipped_media("Zolp-dat1.txt"));
-    other_set.replace(other_set.find("=MAPPE sch1"), 11, "=MAPPE none");
     const Case cases[] = {
-        {"garbled", garbled(), {kNoDirectionKeys, kNoB, kNoMenu, kNoMap99}},
-        {"cut short", cut_short(), {kNoDirectionKeys, kNoB, kNoMenu, kNoMap99}},
-        {"empty", "", {kNoDirectionKeys, kNoB, kNoMenu, kNoMap99}},
+        {"garbled", garbled(), {kNoDirectionKeys, kNoB, kNoMenu}},
+        {"cut short", cut_short(), {kNoDirectionKeys, kNoB, kNoMenu}},
+        {"empty", "", {kNoDirectionKeys, kNoB, kNoMenu}},
         {"without the keys", shipped_without({"=TASTI", "=TASGP", "=TASCE"}), {kNoDirectionKeys, kNoB}},
         {"without button B", shipped_without({"=TASGP   48 BB", "=TASCE   48 BB"}), {kNoB}},
         {"without the menu's entries", shipped_without({"=MENUT"}), {kNoMenu}},
         {"without the menu's texts", shipped_without({"=MENU0", "=MENU1"}), {kNoMenuTexts}},
-        {"without the maps section", shipped_without({"=MAPPE"}), {kNoMap99}},
-        {"with a map set that has no map file",
-         other_set,
-         {"no map file Media/Zolp-none-mappe.txt for the map set \"none\" (a =MAPPE line names the set; without one "
-          "it is sch1)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,6 +106,107 @@ TEST(ConfigurationCheck, AConfigurationThatCannotRunTheGameIsRefusedOnOneLine) {
                                "Media/Zolp-dat2.txt): it has ";
         for (std::size_t i = 0; i < c.missing.size(); ++i) expected += (i == 0 ? "" : "; ") + c.missing[i];
         EXPECT_EQ(r.said, expected + "\n");
+    }
+}
+
+// The shipped first configuration file with `from` replaced by `to`.
+std::string shipped_with(const std::string& from, const std::string& to) {
+    std::string configuration = read_whole(shipped_media("Zolp-dat1.txt"));
+    const std::size_t at = configuration.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? configuration : configuration.replace(at, from.size(), to);
+}
+
+const char* const kRaisedTo35 = "=MAPPE sch1 35";
+
+// The warning of a map file that lacks maps: `what` it lacks.
+std::string map_warning(const fs::path& folder, const std::string& map_file, const std::string& what, int last) {
+    return "zolp: warning: " + (folder / "Media" / map_file).string() + ": " + what + " (maps 0 to " +
+           std::to_string(last) +
+           ": a =MAPPE line names the set and its last map, sch1 and 99 without one); a map without its line "
+           "starts as an empty board until the editor saves it\n";
+}
+
+TEST(ConfigurationCheck, AMapFileThatLacksMapsOfTheSetIsToldOnOneLineAndTheGameStarts) {
+    struct MapCase {
+        const char* what;
+        std::string configuration;
+        std::vector<std::size_t> emptied;  // lines of the shipped map file made empty
+        bool map_file = true;              // false: the folder has none
+        const char* named;                 // the map file the warning names
+        const char* told;
+        int last;
+    };
+    const MapCase cases[] = {
+        {"the last map raised past the map file", shipped_with("=MAPPE sch1 29", kRaisedTo35), {}, true,
+         "Zolp-sch1-mappe.txt", "the map file lacks maps 30 to 35 of the map set \"sch1\"", 35},
+        {"without the maps section", shipped_without({"=MAPPE"}), {}, true, "Zolp-sch1-mappe.txt",
+         "the map file lacks maps 30 to 99 of the map set \"sch1\"", 99},
+        {"empty lines within the set", shipped_with("=MAPPE sch1 29", kRaisedTo35), {3, 7, 8}, true,
+         "Zolp-sch1-mappe.txt", "the map file lacks maps 3, 7 to 8 and 30 to 35 of the map set \"sch1\"", 35},
+        {"the last map's line empty", read_whole(shipped_media("Zolp-dat1.txt")), {29}, true, "Zolp-sch1-mappe.txt",
+         "the map file lacks map 29 of the map set \"sch1\"", 29},
+        {"no map file", read_whole(shipped_media("Zolp-dat1.txt")), {}, false, "Zolp-sch1-mappe.txt",
+         "there is no map file that can be read for the map set \"sch1\"", 29},
+        {"a map set without a map file", shipped_with("=MAPPE sch1", "=MAPPE none"), {}, true, "Zolp-none-mappe.txt",
+         "there is no map file that can be read for the map set \"none\"", 29},
+    };
+    for (const MapCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShippedFolder folder;
+        write_whole(folder.path() / "Media/Zolp-dat1.txt", c.configuration);
+        const fs::path maps = folder.path() / "Media/Zolp-sch1-mappe.txt";
+        std::vector<std::string> lines = file_lines(maps);
+        for (std::size_t line : c.emptied) lines.at(line).clear();
+        std::string content;
+        for (const std::string& line : lines) content += line + "\r\n";
+        write_whole(maps, content);
+        if (!c.map_file) fs::remove(maps);
+
+        const Outcome r = start(folder.path(), "press 57\nend 25\n");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(r.in_menu);
+        EXPECT_EQ(r.said, map_warning(folder.path(), c.named, c.told, c.last));
+        if (c.map_file) {
+            EXPECT_EQ(read_whole(maps), content) << "read, not written";
+        }
+    }
+}
+
+// A map author raises the set's last map past the map file, or starts a set
+// without one, and builds the new map in the editor: in test mode, from the
+// menu's Play into map 0, Select with left to the set's last map when it is
+// another, Select with Start into the editor, and Y with Start saves the map
+// as a whole line of the map file.
+TEST(ConfigurationCheck, TheEditorSavesAMapThatTheMapFileLacks) {
+    struct EditCase {
+        const char* what;
+        bool map_file;
+        std::size_t map;  // the map saved, the set's last
+    };
+    for (const EditCase& c : {EditCase{"the last map raised past the map file", true, 35},
+                              EditCase{"no map file", false, 0}}) {
+        SCOPED_TRACE(c.what);
+        ShippedFolder folder;
+        const std::string last = (c.map < 10 ? "0" : "") + std::to_string(c.map);
+        std::string configuration = shipped_with("=MAPPE sch1 29", "=MAPPE sch1 " + last);
+        configuration.replace(configuration.find("=SETTA TEST 01"), 14, "=SETTA TEST 00");
+        write_whole(folder.path() / "Media/Zolp-dat1.txt", configuration);
+        const fs::path maps = folder.path() / "Media/Zolp-sch1-mappe.txt";
+        const std::vector<std::string> before = file_lines(maps);
+        if (!c.map_file) fs::remove(maps);
+
+        const std::string to_last_map = c.map == 0 ? "" : "hold 30-33 18 203\n";
+        const Outcome r = start(folder.path(), "press 57\nhold 19 200\nhold 20 48\n" + to_last_map +
+                                                   "hold 46-49 18 31\nhold 60-63 21 31\npress 57\nend 120\n");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(std::count(r.said.begin(), r.said.end(), '\n'), 1) << "the warning alone: " << r.said;
+
+        const std::vector<std::string> after = file_lines(maps);
+        ASSERT_EQ(after.size(), c.map + 1);
+        for (std::size_t map = 0; map < c.map; ++map)
+            EXPECT_EQ(after[map], map < before.size() ? before[map] : "") << map;
+        EXPECT_EQ(after[c.map].size(), 256u) << "a whole map";
     }
 }
 

@@ -90,9 +90,11 @@ TEST_F(LineStoreTest, ReadingSplitsLinesAndDropsTrailingControlBytes) {
     EXPECT_EQ(get(file, 255), "NO_DATA");
 }
 
-// LF, CR LF and a lone CR each end one line, mixed in one file as an old
-// editor may leave it; the write-back keeps every line, ended by CR LF.
-TEST_F(LineStoreTest, LfCrLfAndALoneCrEachEndALineAndEveryLineIsWrittenBack) {
+// LF, CR LF, a run of CRs before an LF and a lone CR each end one line,
+// mixed in one file as editors and converters may leave it, after a byte
+// order mark that is no part of the first line; the write-back keeps every
+// line, ended by CR LF, and no mark.
+TEST_F(LineStoreTest, EachKindOfLineEndEndsOneLineAndEveryLineIsWrittenBack) {
     struct Case {
         const char* name;
         std::string content;
@@ -103,7 +105,15 @@ TEST_F(LineStoreTest, LfCrLfAndALoneCrEachEndALineAndEveryLineIsWrittenBack) {
         {"CR only, no last end", "a\rb", {"a", "b"}},
         {"all three mixed", "lf\ncrlf\r\ncr\rlast", {"lf", "crlf", "cr", "last"}},
         {"LF CR is two ends", "a\n\rb\n\r", {"a", "", "b", ""}},
-        {"CR CR LF is two ends", "a\r\r\nb", {"a", "", "b"}},
+        {"CR CR LF, a CR LF file converted once more, is one end", "00 one\r\r\n01 two\r\r\n", {"00 one", "01 two"}},
+        {"any run of CRs before an LF is one end", "a\r\r\r\nb\r\r\r\r\n", {"a", "b"}},
+        {"CR CR without an LF is two ends", "a\r\rb\r\r", {"a", "", "b", ""}},
+        {"a run of CRs without an LF ends a line each", "a\r\r\rb", {"a", "", "", "b"}},
+        {"a byte order mark is no part of the first line", "\xEF\xBB\xBF" "00 one\r\n01 two", {"00 one", "01 two"}},
+        {"a byte order mark alone is an empty file", "\xEF\xBB\xBF", {}},
+        {"a byte order mark before a line end", "\xEF\xBB\xBF\r\nx", {"", "x"}},
+        {"a byte order mark after the start is text", "a\n\xEF\xBB\xBF", {"a", "\xEF\xBB\xBF"}},
+        {"part of a mark is text", "\xEF\xBBx\n", {"\xEF\xBBx"}},
         {"empty lines of each kind", "\r\n\r\n\rx", {"", "", "", "x"}},
         {"control bytes before a CR are dropped", "a \x01\rb\t\r\nc", {"a ", "b", "c"}},
     };

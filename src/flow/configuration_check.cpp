@@ -1,6 +1,7 @@
 #include "flow/configuration_check.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "board/map_file.h"
 #include "state/media_path.h"
@@ -27,25 +28,25 @@ bool has_entry_text(const State& s) {
     return false;
 }
 
-// "" when the map file holds the set's last map (map 0 at least: the menu
-// shows it, and play starts there); otherwise what is missing.
-std::string missing_maps(Game& g) {
-    const State& s = g.s;
-    const std::string maps = map_file_path(s);
-    if (!g.rt.file_exists(maps))
-        return "no map file " + maps + " for the map set \"" + s.mapset_Str +
-               "\" (a =MAPPE line names the set; without one it is sch1)";
-    const int last = s.mapmax > 0 ? to_int(s.mapmax) : 0;
-    const std::string line = g.rt.file_get_line(maps, last);
-    if (line != "NO_DATA" && line != "NO_FILE") return "";
-    return "no map " + std::to_string(last) + ", the set's last, in " + maps +
-           " (a =MAPPE line gives the last map; without one it is 99)";
+// "3", "3 to 7": a run of map numbers.
+std::string map_run(int first, int last) {
+    return first == last ? std::to_string(first) : std::to_string(first) + " to " + std::to_string(last);
 }
 
-}  // namespace
+// "map 3", "maps 3 to 7", "maps 3, 5 and 8 to 9": the runs of map numbers.
+std::string maps_phrase(const std::vector<std::pair<int, int>>& runs) {
+    const bool one = runs.size() == 1 && runs[0].first == runs[0].second;
+    std::string phrase = one ? "map " : "maps ";
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (i > 0) phrase += i + 1 == runs.size() ? " and " : ", ";
+        phrase += map_run(runs[i].first, runs[i].second);
+    }
+    return phrase;
+}
 
-std::vector<std::string> configuration_shortfalls(Game& g) {
-    const State& s = g.s;
+// What the configuration leaves the game without, each a short phrase that
+// names the entry that gives it; empty when nothing is missing.
+std::vector<std::string> configuration_shortfalls(const State& s) {
     std::vector<std::string> missing;
     if (s.rotaz_Str.empty()) missing.push_back("no direction keys (a =TASTI line)");
     if (!has_key_for_b(s)) missing.push_back("no key for button B (a =TASGP or =TASCE line for BB)");
@@ -54,20 +55,51 @@ std::vector<std::string> configuration_shortfalls(Game& g) {
     } else if (!has_entry_text(s)) {
         missing.push_back("no text for the menu entries (=MENU0 and =MENU1 lines)");
     }
-    if (std::string maps = missing_maps(g); !maps.empty()) missing.push_back(maps);
     return missing;
 }
 
-void refuse_unusable_configuration(Game& g) {
+void refuse_unusable_configuration(Game& g, const std::string& first) {
     const State& s = g.s;
-    const std::string first = media_path("dat1", s.estdoc_Str);
-    if (!g.rt.file_exists(first)) return;
-    const std::vector<std::string> missing = configuration_shortfalls(g);
+    const std::vector<std::string> missing = configuration_shortfalls(s);
     if (missing.empty()) return;
     std::string reason = "the game cannot start on its configuration (this file, then " +
                          media_path("dat2", s.estdoc_Str) + "): it has ";
     for (std::size_t i = 0; i < missing.size(); ++i) reason += (i == 0 ? "" : "; ") + missing[i];
     g.rt.refuse_game_data(first, reason);
+}
+
+// "" when the map file holds every map of the set; otherwise a phrase that
+// says it is missing or which maps it lacks.
+std::string missing_maps(Game& g) {
+    const State& s = g.s;
+    // The set's maps are 0 to its last (at least map 0: the menu shows it,
+    // and play starts there).
+    const int last = s.mapmax > 0 ? to_int(s.mapmax) : 0;
+    const std::string set = "the map set \"" + s.mapset_Str + "\" (maps 0 to " + std::to_string(last) +
+                            ": a =MAPPE line names the set and its last map, sch1 and 99 without one)";
+    const std::string maps = map_file_path(s);
+    if (!g.rt.file_exists(maps)) return "there is no map file that can be read for " + set;
+
+    std::vector<std::pair<int, int>> lacking;
+    for (int map = 0; map <= last; ++map) {
+        const std::string line = g.rt.file_get_line(maps, map);
+        if (line != "NO_DATA" && line != "NO_FILE") continue;
+        if (!lacking.empty() && lacking.back().second == map - 1) lacking.back().second = map;
+        else lacking.emplace_back(map, map);
+    }
+    if (lacking.empty()) return "";
+    return "the map file lacks " + maps_phrase(lacking) + " of " + set;
+}
+
+}  // namespace
+
+void check_configuration(Game& g) {
+    const std::string first = media_path("dat1", g.s.estdoc_Str);
+    if (!g.rt.file_exists(first)) return;
+    refuse_unusable_configuration(g, first);
+    if (const std::string missing = missing_maps(g); !missing.empty())
+        g.rt.warn_about_game_data(map_file_path(g.s), missing +
+                                  "; a map without its line starts as an empty board until the editor saves it");
 }
 
 }  // namespace zolp

@@ -14,7 +14,7 @@ EntryPoint start_up(Game& g) {
     rt.clear_to_black();
     mostraschermo(g);  // a black frame before the long configuration read
     Impostazioni(g);
-    refuse_unusable_configuration(g);
+    check_configuration(g);
     rt.create_offscreen(0, 0, 320, 240);
     rt.set_display_mode(320, 240, to_int(s.fullscrn));
     rt.clear_to_black();

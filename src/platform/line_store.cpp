@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -28,20 +29,38 @@ constexpr long long kMaxFileBytes = 64LL << 20;
 // Links followed from a path to its file before giving up (as the system does).
 constexpr int kMaxLinkHops = 40;
 
-// Splits `content` into lines. LF, CR LF and a lone CR each end a line (so
-// LF CR is two ends, with an empty line between); the bytes below 32 at the
-// end of a line are dropped. A last line without an end is a line.
+// A UTF-8 byte order mark, which some editors put at the start of a text
+// file; it is no part of the file's first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Splits `content` into lines, after a byte order mark at its very start.
+// LF, CR LF and a run of CRs followed by LF (a CR LF file whose LF was turned
+// into CR LF once more) each end one line; a CR that no LF follows ends a
+// line by itself (so LF CR is two ends, with an empty line between). The
+// bytes below 32 at the end of a line are dropped. A last line without an
+// end is a line.
 std::vector<std::string> split_lines(const std::string& content) {
     std::vector<std::string> lines;
-    std::size_t start = 0;
+    std::size_t start = content.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? kByteOrderMark.size() : 0;
     while (start < content.size()) {
         std::size_t end = content.find_first_of("\r\n", start);
         if (end == std::string::npos) end = content.size();
         std::size_t keep = end;
         while (keep > start && static_cast<unsigned char>(content[keep - 1]) < 32) --keep;
         lines.emplace_back(content, start, keep - start);
-        start = end + 1;
-        if (end < content.size() && content[end] == '\r' && start < content.size() && content[start] == '\n') ++start;
+        if (end == content.size()) break;
+        if (content[end] == '\n') {
+            start = end + 1;
+            continue;
+        }
+        // A run of CRs, taken whole so that a long one costs its length once.
+        const std::size_t after = std::min(content.find_first_not_of('\r', end), content.size());
+        if (after < content.size() && content[after] == '\n') {
+            start = after + 1;
+        } else {
+            lines.resize(lines.size() + (after - end - 1));  // each further CR ends an empty line
+            start = after;
+        }
     }
     return lines;
 }

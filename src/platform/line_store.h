@@ -13,8 +13,10 @@ namespace zolp {
 // Lines 0..255 are addressable. Reading a line outside that range, or an empty
 // or missing line, answers "NO_DATA"; the first read after switching to a file
 // that cannot be opened answers "NO_FILE", unless a line was put before it.
-// On reading, LF, CR LF and a lone CR each end a line (LF CR is two ends);
-// the bytes below 32 at the end of a line are dropped. Only a regular file of
+// On reading, a UTF-8 byte order mark at the file's start is no part of line
+// 0; LF, CR LF and a run of CRs followed by LF each end one line, and a CR
+// that no LF follows ends a line by itself (LF CR is two ends); the bytes
+// below 32 at the end of a line are dropped. Only a regular file of
 // at most 64 MiB is read: any other path that exists (a folder, a FIFO, a
 // device, a larger file) is a file that cannot be read, and is never waited on.
 //

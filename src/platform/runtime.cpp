@@ -72,17 +72,25 @@ void Runtime::end_program() { throw ProgramExit{0}; }
 
 void Runtime::runtime_exit() { throw ProgramExit{0}; }
 
+std::string Runtime::in_program_folder(const std::string& file) const {
+    return folder_.empty() ? file : (std::filesystem::path(folder_) / file).string();
+}
+
 void Runtime::refuse_game_data(const std::string& file, const std::string& reason) {
-    const std::string where = folder_.empty() ? file : (std::filesystem::path(folder_) / file).string();
-    throw ProgramExit(0, where + ": " + reason);
+    throw ProgramExit(0, in_program_folder(file) + ": " + reason);
+}
+
+void Runtime::warn_about_game_data(const std::string& file, const std::string& reason) const {
+    std::fprintf(stderr, "zolp: warning: %s: %s\n", in_program_folder(file).c_str(), reason.c_str());
 }
 
 bool Runtime::shutdown() {
     if (shut_down_) return files_saved_;
     shut_down_ = true;
     backend_.stop_all_sounds();
-    files_saved_ = lines_.flush();
+    const bool nothing_left = lines_.flush();
     report_write_failures();
+    files_saved_ = nothing_left && !lines_dropped_;
     return files_saved_;
 }
 
@@ -92,6 +100,7 @@ void Runtime::report_write_failures() {
                      failure.kept ? "the file is left as it was, the changes are kept to try again"
                                   : "the file is left as it was, the lines put to it are dropped");
         set_error(kErrorLineStore);
+        lines_dropped_ |= !failure.kept;
     }
 }
 

@@ -51,9 +51,14 @@ public:
     // `file` (a path in the program folder) and `reason` make the one line
     // that the program entry reports, and the exit status is 1.
     [[noreturn]] void refuse_game_data(const std::string& file, const std::string& reason);
+    // Tells on one stderr line that the game data falls short of what it
+    // should hold, where the game runs on all the same: `file` (a path in
+    // the program folder) and `reason`.
+    void warn_about_game_data(const std::string& file, const std::string& reason) const;
     // Ends the runtime when the program ends: stops the sounds and writes the
     // line store back. Only the first call acts; every call answers whether
-    // all changed files are on the disk.
+    // every change the run made to a file is on the disk: false also when
+    // lines put to a file that could not be read were dropped during the run.
     bool shutdown();
 
     // Line files.
@@ -147,6 +152,8 @@ private:
 
     // Reports the line store's failed write-backs.
     void report_write_failures();
+    // `file`, a path relative to the program folder, as the user finds it.
+    std::string in_program_folder(const std::string& file) const;
     // Takes the platform's input into keys_; ends the program when the
     // window was closed (or Alt+F4).
     void refresh_input();
@@ -184,6 +191,7 @@ private:
     int error_ = 0;
     bool shut_down_ = false;
     bool files_saved_ = true;  // the answer of the first shutdown
+    bool lines_dropped_ = false;  // puts to a file that could not be read were dropped
     int frame_rate_ = 60;
     // The frame schedule: its start on the backend's clock and the periods
     // due since; -1 before the first frame.
