@@ -3,16 +3,37 @@
 namespace zolp::fuzz {
 
 std::vector<std::string> file_lines(std::string_view content) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (content.substr(0, kByteOrderMark.size()) == kByteOrderMark) content.remove_prefix(kByteOrderMark.size());
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < content.size()) {
-        std::size_t end = content.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = content.size();
-        std::size_t keep = end;
-        while (keep > start && static_cast<unsigned char>(content[keep - 1]) < 32) --keep;
-        lines.emplace_back(content.substr(start, keep - start));
-        start = end + (content.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    std::string line;
+    bool in_line = false;  // a byte came since the last end
+    const auto end_line = [&] {
+        while (!line.empty() && static_cast<unsigned char>(line.back()) < 32) line.pop_back();
+        lines.push_back(line);
+        line.clear();
+        in_line = false;
+    };
+    // CRs are counted until the byte after them shows what they are: the
+    // end of one line when it is LF, else one end each.
+    std::size_t crs = 0;
+    const auto end_lone_crs = [&] {
+        for (; crs > 0; --crs) end_line();
+    };
+    for (const char c : content) {
+        if (c == '\r') {
+            ++crs;
+        } else if (c == '\n') {
+            crs = 0;
+            end_line();
+        } else {
+            end_lone_crs();
+            line += c;
+            in_line = true;
+        }
     }
+    end_lone_crs();
+    if (in_line) end_line();
     return lines;
 }
 

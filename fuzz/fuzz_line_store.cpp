@@ -6,14 +6,17 @@
 // writes) spends like a filling disk. Every answer, every file on disk after
 // an operation, every failure the store tells and the folder (no temporary
 // file left) are checked against the model:
-// - a file reads as lines ended by LF, CR LF or a lone CR, each without the
-//   bytes below 32 at its end; lines 0 to 255 are addressable;
+// - a file reads as file_lines.h says: a byte order mark at its start is no
+//   part of line 0; LF, CR LF and a run of CRs followed by LF each end one
+//   line, a CR that no LF follows ends one by itself; each line is without
+//   the bytes below 32 at its end; lines 0 to 255 are addressable;
 // - a line outside 0 to 255, an empty line and a line past the end read
 //   "NO_DATA"; the first read after switching to a missing file reads
 //   "NO_FILE", unless a line was put first;
 // - a put keeps the file's other lines and drops CR and LF from its text;
 // - only a changed file is written, when the store switches to the other
-//   file or is flushed: all its lines (beyond 255 too), each ended by CR LF;
+//   file or is flushed: all its lines (beyond 255 too), each ended by CR LF,
+//   with no byte order mark;
 // - a write-back that fails leaves the file on disk as it was and keeps the
 //   lines in memory, where reads see them; every later write-back tries
 //   them again; flush() is true only when no put is left unwritten;
@@ -34,6 +37,7 @@
 #include <string_view>
 #include <vector>
 
+#include "file_lines.h"
 #include "input_parts.h"
 #include "platform/line_store.h"
 #include "scratch_folder.h"
@@ -45,30 +49,6 @@ namespace {
 
 void check(bool holds) {
     if (!holds) std::abort();
-}
-
-std::vector<std::string> lines_of(const std::string& content) {
-    std::vector<std::string> lines;
-    std::string line;
-    bool in_line = false;
-    const auto end_line = [&] {
-        while (!line.empty() && static_cast<unsigned char>(line.back()) < 32) line.pop_back();
-        lines.push_back(line);
-        line.clear();
-        in_line = false;
-    };
-    for (std::size_t i = 0; i < content.size(); ++i) {
-        const char c = content[i];
-        if (c == '\r' || c == '\n') {
-            end_line();
-            if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;  // CR LF: one end
-        } else {
-            line += c;
-            in_line = true;
-        }
-    }
-    if (in_line) end_line();
-    return lines;
 }
 
 std::string content_of(const std::vector<std::string>& lines) {
@@ -109,8 +89,8 @@ struct Model {
 
     static bool in_range(int line) { return line >= 0 && line < LineStore::kLines; }
 
-    bool write(int file, const std::vector<std::string>& file_lines) {
-        const std::string content = content_of(file_lines);
+    bool write(int file, const std::vector<std::string>& lines_to_write) {
+        const std::string content = content_of(lines_to_write);
         if (room != Disk::kUnlimited && content.size() > room) {
             room = 0;  // the bytes that fitted went to the temporary, which is gone
             if (!failing[file]) failures.push_back(file);
@@ -153,7 +133,7 @@ struct Model {
             held[file].reset();
             return;
         }
-        lines = disk[file] ? lines_of(*disk[file]) : std::vector<std::string>{};
+        lines = disk[file] ? file_lines(*disk[file]) : std::vector<std::string>{};
         fresh_missing = !disk[file];
     }
     std::string get(int file, int line) {
