@@ -5,10 +5,9 @@
 // play), the editor (Select with Start) with its pieces, scrolling and
 // saving (Y with Start), and back to the menu. The run is checked as
 // checked_run.h says; the index error may end it only when a line of the
-// map file holds a byte that names no piece, and the game may refuse to
-// start only when the line of the set's last map is empty (line ends in
-// the map line move the maps after it down). The steps reach at most
-// kMostTicks ticks past the first menu frame.
+// map file holds a byte that names no piece (line ends in the map line move
+// the maps after it down). The steps reach at most kMostTicks ticks past the
+// first menu frame.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -34,10 +33,6 @@ constexpr std::uint64_t kMostTicks = 2000;
 // error. Only the first 256 bytes of a line are cells.
 constexpr unsigned char kLastPieceByte = 35 + 127;
 constexpr std::size_t kCells = 256;
-
-// The shipped set's last map (its =MAPPE entry). The game refuses to start
-// on a map file whose line for it is empty or missing.
-constexpr std::size_t kLastMap = 29;
 
 bool names_no_piece(const std::vector<std::string>& lines) {
     for (std::size_t i = 0; i < lines.size() && i < LineStore::kLines; ++i) {
@@ -80,10 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KeyScript script = presses_only();
     script.holds = {{kFirstMenuTick, kFirstMenuTick, {kKeyUp}}, {kFirstMenuTick + 1, kFirstMenuTick + 1, {kKeyB}}};
     add_key_steps(script, parts.size() > 1 ? parts[1] : "", kFirstMenuTick + 2, kMostTicks);
-    const auto map_lines = file_lines(maps);
     RunChecks checks;
-    checks.index_error_allowed = names_no_piece(map_lines);
-    checks.refusal_allowed = map_lines.size() <= kLastMap || map_lines[kLastMap].empty();
+    checks.index_error_allowed = names_no_piece(file_lines(maps));
     run_checked(files, std::move(script), checks);
     return 0;
 }
