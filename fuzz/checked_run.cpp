@@ -25,7 +25,8 @@ constexpr int kPlayerFileLines = 8;  // name, progress (2), five options
 
 // What the watch saw of a run.
 struct Seen {
-    std::set<int> maps_played;
+    std::set<int> maps_played;  // shown in play, the editor and test mode
+    std::set<int> maps_ended;   // whose level end ran
     std::uint64_t turned_frames = 0, captured_frames = 0;
     const void* backdrop = nullptr;  // the pixels of sprite 0 on the last frame
     // Known at the end: the files written back and the files the game
@@ -34,6 +35,11 @@ struct Seen {
     std::string player_file, records_file, replay_file, map_file;
 };
 
+// Notes `map` among `maps` when it numbers a line of a file.
+void note_map(std::set<int>& maps, Number map) {
+    if (map > -1 && map < LineStore::kLines) maps.insert(static_cast<int>(map));
+}
+
 // The lines of `name` that the run may have put.
 std::set<int> lines_put(const Seen& seen, const std::string& name) {
     if (name == seen.player_file) {
@@ -41,7 +47,10 @@ std::set<int> lines_put(const Seen& seen, const std::string& name) {
         for (int line = 0; line < kPlayerFileLines; ++line) lines.insert(line);
         return lines;
     }
-    if (name == seen.records_file || name == seen.replay_file || name == seen.map_file) return seen.maps_played;
+    // Only a level end writes records and replays; the editor saves the
+    // map being edited.
+    if (name == seen.records_file || name == seen.replay_file) return seen.maps_ended;
+    if (name == seen.map_file) return seen.maps_played;
     return {};
 }
 
@@ -77,7 +86,7 @@ void run_checked(const FileSet& files, KeyScript script, const RunChecks& checks
     GameWatch watch;
     watch.each_frame = [&](const Game& g) {
         const State& s = g.s;
-        if (s.sceltamenu == -1 && s.map > -1 && s.map < LineStore::kLines) seen.maps_played.insert(static_cast<int>(s.map));
+        if (s.sceltamenu == -1) note_map(seen.maps_played, s.map);
         if (checks.each_frame) checks.each_frame(g);
         // A capture of the screen into sprite 0 gives it new pixels.
         const render::Image* zero = g.rt.renderer().sprite(0);
@@ -87,6 +96,7 @@ void run_checked(const FileSet& files, KeyScript script, const RunChecks& checks
         if (captured && ++seen.captured_frames >= kMostCapturedFrames) throw ProgramExit{0};
         if (s.video > 0 && ++seen.turned_frames >= kMostTurnedFrames) throw ProgramExit{0};
     };
+    watch.level_end = [&](const Game& g) { note_map(seen.maps_ended, g.s.map); };
     watch.at_end = [&](const Game& g) {
         seen.written = g.rt.line_store().written_files();
         seen.player_file = g.s.filegioc_Str;

@@ -7,8 +7,10 @@
 // - every text file of the game folder that the run did not write back is
 //   as it was, byte for byte; a file it wrote back keeps every line (as the
 //   line store reads lines, file_lines) but those the game puts: lines 0 to
-//   7 of the player file, and the lines of the maps played in the run in the
-//   map set's records, replay and map files; no other file is written.
+//   7 of the player file, the lines of the maps whose level end ran in the
+//   map set's records and replay files, and the lines of the maps played
+//   (shown in play, the editor or test mode) in its map file; no other file
+//   is written.
 // A broken promise stops the process with a message (abort), which libFuzzer
 // reports with the input.
 //

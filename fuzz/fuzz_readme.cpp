@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     script.explicit_end = true;
     Number readme1 = 0;
     lay_out_game_folder({});
-    run_game(std::move(script), {{}, [&](const Game& g) { readme1 = g.s.readme1; }});
+    run_game(std::move(script), {.at_end = [&](const Game& g) { readme1 = g.s.readme1; }});
     if (readme1 != kNoEndMet) {
         std::fprintf(stderr, "zolp fuzz: the readme viewer is not open on tick %d: the menu changed its entries\n",
                      static_cast<int>(kViewerTick));

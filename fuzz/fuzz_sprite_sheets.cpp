@@ -45,7 +45,7 @@ KeyScript to_the_title() {
 std::vector<Number> shipped_numbering() {
     std::vector<Number> shipped;
     lay_out_game_folder({});
-    run_game(to_the_title(), {{}, [&](const Game& g) { shipped = numbering(g.s); }});
+    run_game(to_the_title(), {.at_end = [&](const Game& g) { shipped = numbering(g.s); }});
     return shipped;
 }
 

@@ -148,7 +148,12 @@ int run_game(KeyScript script, const GameWatch& watch) {
             auto game = std::make_unique<Game>(rt);
             backend.watch(*game);
             try {
-                CorpoPROGRAMMA(*game);
+                // The screens one after another as CorpoPROGRAMMA runs them,
+                // with the watch at each level end.
+                for (EntryPoint at = EntryPoint::StartUp;;) {
+                    if (at == EntryPoint::LevelEnd && watch.level_end) watch.level_end(*game);
+                    at = run_screen(*game, at);
+                }
             } catch (const ProgramExit&) {
                 rt.shutdown();
                 if (watch.at_end) watch.at_end(*game);
@@ -170,7 +175,8 @@ void check_first_menu_tick() {
         script.end = end;
         script.explicit_end = true;
         Number opz = -1;
-        run_game(std::move(script), {{}, [&](const Game& g) { opz = g.s.sceltamenu == sceltamenu ? g.s.opz : -1; }});
+        run_game(std::move(script),
+                 {.at_end = [&](const Game& g) { opz = g.s.sceltamenu == sceltamenu ? g.s.opz : -1; }});
         return opz;
     };
     // Up just before the first menu frame is not seen; up on it moves the

@@ -39,12 +39,15 @@ std::map<std::string, std::string> laid_out_text_files(const FileSet& files);
 // What looks at a run from outside: `each_frame` sees the game as every
 // frame is shown (and may end the run as the key script's end does, by
 // throwing ProgramExit{0}); `at_end` sees it as it stood when the program
-// ended, its files written back.
+// ended, its files written back; `level_end` sees it as each level end
+// begins (flow/level_end.h: a map won, or a recording or a watched replay
+// come to their end), the map ended still the current one.
 // `draw_log`, when given, records the drawing calls as the headless
 // driver's --log does.
 struct GameWatch {
     std::function<void(const Game&)> each_frame;
     std::function<void(const Game&)> at_end;
+    std::function<void(const Game&)> level_end;
     std::vector<DrawCall>* draw_log = nullptr;
 };
 
