@@ -209,5 +209,77 @@ TEST(RendererSurface, ItsOwnSpriteDrawnOrCapturedWhileDrawingIntoIt) {
     r.set_draw_target(-1);
 }
 
+// A sprite drawn into its own surface reads the picture as it stood before
+// the call, every way and in every mode, also where it stands partly
+// outside and when it was drawn into itself just before: the surface ends
+// as one does that draws the same calls from twins of its picture. The
+// twin run keeps three surfaces of one picture: the first draws the first
+// call from the second, which then draws the same call from the third, so
+// that it is the first one's twin again for the second call.
+TEST(RendererSurface, ItsOwnSpriteDrawnIntoItselfEqualsTheSameDrawnFromATwin) {
+    constexpr int kTwin = kSurfaceSprite + 1, kTwinsTwin = kSurfaceSprite + 2;
+    using Draw = std::function<void(Renderer&, int)>;
+    // A picture with opaque, see-through and clear pixels, a band as wide as
+    // the screen.
+    const auto paint = [](Renderer& r, int id, int n) {
+        r.create_offscreen(id, n, kW, 38);
+        r.set_draw_target(id);
+        set_blend_mode(r, 0);
+        r.draw_rect(3, 2, 300, 20, 0x2080F0);
+        r.draw_rect(8, 6, 6, 6, kBlackPacked);
+        set_blend_mode(r, -0.5);
+        r.draw_rect(20, 12, 300, 26, 0x10F010);
+        r.draw_line(0, 37, 319, 0, 0xF01010);
+    };
+    const auto natural = [](int x, int y) -> Draw { return [=](Renderer& r, int n) { r.draw_sprite(n, x, y); }; };
+    const auto scaled = [](int x, int y, double sx, double sy, bool filtered) -> Draw {
+        return [=](Renderer& r, int n) {
+            r.set_filtering(filtered);
+            draw_scaled(r, n, x, y, sx, sy);
+        };
+    };
+    const auto rotated = [](int x, int y, double degrees) -> Draw {
+        return [=](Renderer& r, int n) { draw_rotated(r, n, x, y, degrees); };
+    };
+    struct Case {
+        std::string name;
+        double mode;
+        Draw first, second;
+    };
+    const std::vector<Case> cases = {
+        {"natural size, up left and down right", 0, natural(-7, -5), natural(12, 9)},
+        {"natural size, over itself and beyond the right edge", -0.5, natural(0, 0), natural(30, 20)},
+        {"natural size, added", 1, natural(5, -20), natural(-40, 3)},
+        {"twice the size, from the middle", 0, scaled(-10, -6, 2, 2, false), natural(4, 4)},
+        {"mirrored and flattened, see-through", -0.8, scaled(9, 4, -1.5, 0.75, false), scaled(-20, 10, 0.5, -3, false)},
+        {"filtered", -0.3, scaled(6, -4, 1.7, 1.7, true), scaled(-5, 8, 0.6, 1.2, true)},
+        {"turned", 0, rotated(5, 3, 33), rotated(-12, 10, 180)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Renderer itself, twins;
+        paint(itself, 0, kSurfaceSprite);
+        paint(twins, 0, kSurfaceSprite);
+        paint(twins, 1, kTwin);
+        paint(twins, 2, kTwinsTwin);
+        for (Renderer* r : {&itself, &twins}) {
+            set_blend_mode(*r, c.mode);
+            r->set_filtering(false);
+        }
+        itself.set_draw_target(0);
+        c.first(itself, kSurfaceSprite);
+        c.second(itself, kSurfaceSprite);
+        itself.set_draw_target(-1);
+        twins.set_draw_target(0);
+        c.first(twins, kTwin);
+        twins.set_draw_target(1);
+        c.first(twins, kTwinsTwin);
+        twins.set_draw_target(0);
+        c.second(twins, kTwin);
+        twins.set_draw_target(-1);
+        EXPECT_EQ(differences(itself.sprite(kSurfaceSprite)->px, twins.sprite(kSurfaceSprite)->px), "");
+    }
+}
+
 }  // namespace
 }  // namespace zolp::render

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "platform/render/draw_params.h"
@@ -227,9 +226,18 @@ private:
     // The colour of a line or rectangle as it is stored on the target, and
     // whether it is drawn at all in the current mode.
     bool shape_pixel(int packed, Pixel& out);
-    // The slot of sprite n (which has a picture) to draw from: a copy made
-    // in `scratch` when it is the picture being drawn into.
-    Slot& source_slot(int n, std::unique_ptr<Slot>& scratch);
+    // The part of a sprite's picture that a drawing call reads: columns
+    // [x0, x1) and rows [y0, y1).
+    struct Part {
+        int x0, x1, y0, y1;
+    };
+    static Part whole(const Image& picture) { return {0, picture.w, 0, picture.h}; }
+    // The slot of sprite n (which has a picture) to draw from. When that is
+    // the picture being drawn into, the call draws from own_copy_ instead,
+    // which then holds the pixels of `read` as they stood (its other pixels
+    // are left from earlier copies and are not to be read) and, when
+    // `runs`, their runs of drawn pixels.
+    Slot& source_slot(int n, const Part& read, bool runs);
     // Its runs of drawn pixels, built if they are not.
     static SpriteSpans& spans_of(Slot& slot);
     // The visible target pixels [x0, x1) x [y0, y1) of a scaled sprite,
@@ -244,6 +252,11 @@ private:
     mutable Image screen_;
     mutable bool black_owed_ = false;
     std::vector<Slot> sprites_;  // grows to the highest number used
+    // The copy that a sprite drawn into its own picture is drawn from: only
+    // the part that the drawing reads is copied, into room kept from one
+    // such drawing to the next (a board whose cells show the picture they
+    // are drawn into draws it once a cell).
+    Slot own_copy_;
     std::vector<Surface> surfaces_;
     // Per target column: the source column and its weight of the filtered
     // scaled sprite being drawn. Kept to spare an allocation per call.

@@ -318,13 +318,24 @@ void blended_rows(const ScaledRows& r, const Op& op, Pixel* before) {
 
 }  // namespace
 
-Renderer::Slot& Renderer::source_slot(int n, std::unique_ptr<Slot>& scratch) {
+Renderer::Slot& Renderer::source_slot(int n, const Part& read, bool runs) {
     Slot& slot = sprites_[static_cast<std::size_t>(n)];
     if (target_id_ < 0 || &slot.picture != &target()) return slot;
-    scratch = std::make_unique<Slot>();
-    scratch->picture = slot.picture;
-    scratch->premultiplied = slot.premultiplied;
-    return *scratch;
+    const Image& from = slot.picture;
+    Image& copy = own_copy_.picture;
+    copy.w = from.w;
+    copy.h = from.h;
+    copy.px.resize(from.px.size());
+    const auto width = static_cast<std::size_t>(read.x1 - read.x0);
+    for (int row = read.y0; row < read.y1; ++row) {
+        const std::size_t at = static_cast<std::size_t>(row) * static_cast<std::size_t>(from.w) +
+                               static_cast<std::size_t>(read.x0);
+        std::memcpy(&copy.px[at], &from.px[at], width * sizeof(Pixel));
+    }
+    own_copy_.premultiplied = slot.premultiplied;
+    own_copy_.spans_ready = runs;
+    if (runs) own_copy_.spans.build(copy, read.x0, read.x1, read.y0, read.y1);
+    return own_copy_;
 }
 
 SpriteSpans& Renderer::spans_of(Slot& slot) {
@@ -338,21 +349,25 @@ SpriteSpans& Renderer::spans_of(Slot& slot) {
 void Renderer::draw_sprite(int n, int x, int y) {
     if (held(Held::Op::Sprite, n, x, y)) return;
     draw_line_run();
-    if (!sprite(n)) return;
-    std::unique_ptr<Slot> scratch;
-    Slot& slot = source_slot(n, scratch);
-    const Image& s = slot.picture;
+    const Image* picture = sprite(n);
+    if (!picture) return;
     Image& t = target();
-    const SpriteSpans& runs = spans_of(slot);
-    // Only the rows that hold drawn pixels are visited.
-    const std::int64_t x0 = std::max<std::int64_t>(x, 0), x1 = std::min<std::int64_t>(std::int64_t{x} + s.w, t.w);
-    const std::int64_t y0 = std::max<std::int64_t>(std::int64_t{y} + runs.top, 0);
-    const std::int64_t y1 = std::min<std::int64_t>(std::int64_t{y} + runs.bottom, t.h);
+    // The target pixels [x0, x1) x [y0, y1) that the picture covers.
+    const std::int64_t x0 = std::max<std::int64_t>(x, 0);
+    const std::int64_t x1 = std::min<std::int64_t>(std::int64_t{x} + picture->w, t.w);
+    const std::int64_t y0 = std::max<std::int64_t>(y, 0);
+    const std::int64_t y1 = std::min<std::int64_t>(std::int64_t{y} + picture->h, t.h);
     if (x0 >= x1 || y0 >= y1) return;
     // Visible source columns [first, end).
     const auto first = static_cast<int>(x0 - x), end = static_cast<int>(x1 - x);
+    Slot& slot = source_slot(n, {first, end, static_cast<int>(y0 - y), static_cast<int>(y1 - y)}, true);
+    const Image& s = slot.picture;
+    const SpriteSpans& runs = spans_of(slot);
+    // Only the rows that hold drawn pixels are visited.
+    const std::int64_t first_row = std::max<std::int64_t>(y0, std::int64_t{y} + runs.top);
+    const std::int64_t end_row = std::min<std::int64_t>(y1, std::int64_t{y} + runs.bottom);
     blend::with_mode(blend_, slot.premultiplied, [&](auto op) {
-        for (std::int64_t row = y0; row < y1; ++row) {
+        for (std::int64_t row = first_row; row < end_row; ++row) {
             const auto v = static_cast<std::size_t>(row - y);
             const Pixel* src = &s.px[v * s.w];
             Pixel* dst = &t.px[static_cast<std::size_t>(row) * t.w + static_cast<std::size_t>(x0)];
@@ -393,12 +408,9 @@ void Renderer::draw_sprite_scaled(int n, const Stretch& sx, const Stretch& sy) {
     ScaledAxis ax, ay;
     int x0, x1, y0, y1;
     if (!scaled_axis(sx, picture->w, t.w, ax, x0, x1) || !scaled_axis(sy, picture->h, t.h, ay, y0, y1)) return;
-    std::unique_ptr<Slot> scratch;
-    Slot& slot = source_slot(n, scratch);
-    const Image* s = &slot.picture;
 
     if (filtering_) {
-        draw_filtered(slot, t, ax, ay, x0, x1, y0, y1);
+        draw_filtered(source_slot(n, whole(*picture), false), t, ax, ay, x0, x1, y0, y1);
         return;
     }
 
@@ -406,10 +418,22 @@ void Renderer::draw_sprite_scaled(int n, const Stretch& sx, const Stretch& sy) {
     // pixels per row, so transparent parts cost nothing. A target row that
     // shows the same source row as the row above takes what it can from
     // that row: in opaque mode its fully opaque runs whole.
-    SpriteSpans& runs = spans_of(slot);
     int column_offset, row_offset;
     const AxisMap& column_map = map_for(axis_maps_, ax, x0, x1, column_offset);
     const AxisMap& row_map = map_for(axis_maps_, ay, y0, y1, row_offset);
+    // The source pixels that the visible target pixels show: each map runs
+    // one way, so its ends bound them.
+    const int* visible_cols = column_map.source() + column_offset;
+    const int* visible_rows = row_map.source() + row_offset;
+    const int last_col = x1 - x0 - 1, last_row = y1 - y0 - 1;
+    const Part read{std::min(visible_cols[0], visible_cols[last_col]),
+                    std::max(visible_cols[0], visible_cols[last_col]) + 1,
+                    std::min(visible_rows[0], visible_rows[last_row]),
+                    std::max(visible_rows[0], visible_rows[last_row]) + 1};
+    Slot& slot = source_slot(n, read, true);
+    const bool from_copy = &slot == &own_copy_;
+    const Image* s = &slot.picture;
+    SpriteSpans& runs = spans_of(slot);
     int first_row, end_row;  // the stretched rows that show drawn source rows
     row_map.stretched(runs.top, runs.bottom, first_row, end_row);
     first_row = std::max(first_row - row_offset, 0) + y0;
@@ -431,7 +455,7 @@ void Renderer::draw_sprite_scaled(int n, const Stretch& sx, const Stretch& sy) {
     r.step = ax.mirror ? -1 : 1;
     // Drawn at twice its width and opaquely, a sprite's solid runs are copies
     // of its doubled rows, kept unless it is drawn from a copy of itself.
-    if (r.doubled && blend_.kind == Blend::Kind::Opaque && !scratch) {
+    if (r.doubled && blend_.kind == Blend::Kind::Opaque && !from_copy) {
         r.wide = doubled_rows(runs, *s, ax.mirror) + column_offset;
         r.wide_w = 2 * r.sw;
     }
@@ -481,13 +505,13 @@ void Renderer::draw_sprite_rotated(int n, int x, int y, const Turn& turn) {
         return;
     }
     draw_line_run();
-    if (!sprite(n)) return;
+    const Image* picture = sprite(n);
+    if (!picture) return;
     if (turn.cos == kOne && turn.sin == 0) {
         draw_sprite(n, x, y);
         return;
     }
-    std::unique_ptr<Slot> scratch;
-    const Slot& slot = source_slot(n, scratch);
+    const Slot& slot = source_slot(n, whole(*picture), false);
     const Image* s = &slot.picture;
 
     // Twice the centre, and twice the turned sprite's half extents in 16.16:

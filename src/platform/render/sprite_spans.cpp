@@ -19,7 +19,9 @@ void SpriteSpans::add(int begin, int end, bool solid) {
     spans.push_back({begin, end, solid});
 }
 
-void SpriteSpans::build(const Image& img) {
+void SpriteSpans::build(const Image& img) { build(img, 0, img.w, 0, img.h); }
+
+void SpriteSpans::build(const Image& img, int x0, int x1, int y0, int y1) {
     spans.clear();
     row_first.clear();
     doubled[0].reset();
@@ -27,11 +29,12 @@ void SpriteSpans::build(const Image& img) {
     top = bottom = 0;
     for (int y = 0; y < img.h; ++y) {
         begin_row();
+        if (y < y0 || y >= y1) continue;
         const Pixel* row = &img.px[static_cast<std::size_t>(y) * img.w];
-        for (int x = 0; x < img.w;) {
+        for (int x = x0; x < x1;) {
             const int kind = kind_of(row[x]);
             int end = x + 1;
-            while (end < img.w && kind_of(row[end]) == kind) ++end;
+            while (end < x1 && kind_of(row[end]) == kind) ++end;
             if (kind != 0) add(x, end, kind == 1);
             x = end;
         }

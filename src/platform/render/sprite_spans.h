@@ -31,6 +31,9 @@ struct SpriteSpans {
     std::shared_ptr<const Pixel[]> doubled[2];
 
     void build(const Image& img);
+    // The runs of only the pixels in columns [x0, x1) and rows [y0, y1),
+    // inside the picture; every other pixel counts as clear and is not read.
+    void build(const Image& img, int x0, int x1, int y0, int y1);
 
     // Built a row at a time, left to right: begin_row() before each row's
     // spans, finish() after the last row.
