@@ -27,7 +27,7 @@ constexpr int kPlayerFileLines = 8;  // name, progress (2), five options
 struct Seen {
     std::set<int> maps_played;  // shown in play, the editor and test mode
     std::set<int> maps_ended;   // whose level end ran
-    std::uint64_t turned_frames = 0, captured_frames = 0;
+    std::uint64_t turned_frames = 0, captured_frames = 0, picture_draws = 0;
     const void* backdrop = nullptr;  // the pixels of sprite 0 on the last frame
     // Known at the end: the files written back and the files the game
     // writes, by the paths it gives them.
@@ -38,6 +38,13 @@ struct Seen {
 // Notes `map` among `maps` when it numbers a line of a file.
 void note_map(std::set<int>& maps, Number map) {
     if (map > -1 && map < LineStore::kLines) maps.insert(static_cast<int>(map));
+}
+
+// Whether `call` draws sprite 0, the whole picture.
+bool draws_picture(const DrawCall& call) {
+    const bool sprite = call.kind == DrawCall::Kind::Sprite || call.kind == DrawCall::Kind::Scaled ||
+                        call.kind == DrawCall::Kind::Rotated;
+    return sprite && call.sprite == 0;
 }
 
 // The lines of `name` that the run may have put.
@@ -84,6 +91,13 @@ void run_checked(const FileSet& files, KeyScript script, const RunChecks& checks
 
     Seen seen;
     GameWatch watch;
+    // Every drawing call is logged, into the target's own log when it keeps
+    // one, so that the draws of the whole picture can be counted; a log of
+    // the run's own is emptied on every frame.
+    std::vector<DrawCall> own_log;
+    std::vector<DrawCall>& log = checks.draw_log ? *checks.draw_log : own_log;
+    std::size_t calls_counted = 0;
+    watch.draw_log = &log;
     watch.each_frame = [&](const Game& g) {
         const State& s = g.s;
         if (s.sceltamenu == -1) note_map(seen.maps_played, s.map);
@@ -95,6 +109,13 @@ void run_checked(const FileSet& files, KeyScript script, const RunChecks& checks
         seen.backdrop = backdrop;
         if (captured && ++seen.captured_frames >= kMostCapturedFrames) throw ProgramExit{0};
         if (s.video > 0 && ++seen.turned_frames >= kMostTurnedFrames) throw ProgramExit{0};
+        for (; calls_counted < log.size(); ++calls_counted)
+            if (draws_picture(log[calls_counted])) ++seen.picture_draws;
+        if (&log == &own_log) {
+            own_log.clear();
+            calls_counted = 0;
+        }
+        if (seen.picture_draws >= kMostPictureDraws) throw ProgramExit{0};
     };
     watch.level_end = [&](const Game& g) { note_map(seen.maps_ended, g.s.map); };
     watch.at_end = [&](const Game& g) {
@@ -105,7 +126,6 @@ void run_checked(const FileSet& files, KeyScript script, const RunChecks& checks
         seen.map_file = map_file_path(g.s);
         if (checks.at_end) checks.at_end(g);
     };
-    watch.draw_log = checks.draw_log;
     const int status = run_game(std::move(script), watch);
 
     const bool allowed = status == 0 || (status == kErrorIndex && checks.index_error_allowed) ||

@@ -17,14 +17,19 @@
 // The work of one input is bounded, so that no input outruns a third of
 // the per-input time limit of fuzz/run-fuzzers.sh (30 s) under the
 // sanitizers: besides each target's bound on its ticks, a run ends, as
-// through the end of its key script, once it has shown kMostTurnedFrames
-// frames with the whole picture turned (the board is drawn into the surface
-// whose picture is sprite 0, and a map whose cells name pieces without a
-// sprite draws sprite 0 into itself, a copy of the whole picture each cell:
-// up to 130 ms a frame under the sanitizers), or kMostCapturedFrames frames
-// after a capture of the screen into sprite 0 (the menu's backdrop,
-// captured afresh whenever it changes: some 5 ms). Other frames cost about
-// 1 ms.
+// through the end of its key script, once the game has drawn sprite 0, the
+// whole picture, kMostPictureDraws times (a map whose cells name pieces
+// without a sprite draws it once a cell: some 10 to 30 microseconds a draw,
+// 4 ms a frame), once it has shown kMostTurnedFrames frames with the
+// whole picture turned (the board is drawn into the surface whose picture
+// is sprite 0, so that such cells draw the picture into itself, each from
+// a copy of the part it reads: up to 13 ms a frame), or kMostCapturedFrames
+// frames after a capture of the screen into sprite 0 (the menu's backdrop,
+// captured afresh whenever it changes: some 5 ms, up to 13 ms with such
+// cells). Other frames cost 1 to 2 ms. The slowest inputs found, made by
+// hand and by fuzz_map_play in half an hour on 4 cores, take at most 3 s a
+// run, 6.5 s as `fuzz_map_play INPUT` runs them (a process runs its first
+// input twice, the second time to look for leaks).
 #pragma once
 
 #include <cstdint>
@@ -38,6 +43,7 @@
 
 namespace zolp::fuzz {
 
+inline constexpr std::uint64_t kMostPictureDraws = 50000;
 inline constexpr std::uint64_t kMostTurnedFrames = 30;
 inline constexpr std::uint64_t kMostCapturedFrames = 200;
 
@@ -50,6 +56,7 @@ struct RunChecks {
     bool refusal_allowed = false;
     // The target's own checks, on every shown frame and at the end.
     std::function<void(const Game&)> each_frame, at_end;
+    // When given, gets every drawing call of the run, in order.
     std::vector<DrawCall>* draw_log = nullptr;
 };
 
