@@ -72,8 +72,8 @@ public:
     std::function<void(const render::Image&)> on_show;
     // A key held on every read, besides the script's (-1: none).
     std::function<int()> held;
-    InputEvent pump_input(KeyStates& keys, std::vector<int>& typed) override {
-        const InputEvent event = HeadlessBackend::pump_input(keys, typed);
+    InputEvent pump_input(KeyStates& keys, KeyStates& pressed, std::vector<int>& typed) override {
+        const InputEvent event = HeadlessBackend::pump_input(keys, pressed, typed);
         if (const int code = held ? held() : -1; code >= 0) keys[static_cast<std::size_t>(code)] = 1;
         return event;
     }
@@ -111,18 +111,11 @@ public:
     // added it, so forced slide moves in `moves` take their digits without a
     // key. Returns where play went once the level end is over.
     EntryPoint play(Number map, const std::string& moves, int max_frames) {
-        s.map = map;
-        s.map3 = -1;
-        s.rivede = 0;
-        s.editor = 0;
-        s.rotazione = 0;
-        s.mappafissa = 1;
-        s.animazione = 0;
         backend_.held = [this, moves] {
             const std::size_t next = s.mosse_Str.size();
             return next < moves.size() ? kArrows[moves[next] - '0'] : -1;
         };
-        const EntryPoint next = ended(tools::run_play_screens(g, max_frames));
+        const EntryPoint next = ended(tools::play_map(g, map, max_frames));
         backend_.held = nullptr;
         return next;
     }

@@ -75,4 +75,19 @@ inline PlayEnd watch_map(Game& g, Number map, Number map3, int max_frames, Numbe
     return run_play_screens(g, max_frames);
 }
 
+// Plays map `map` in ordinary play as the menu's play entry starts it, in the
+// fixed view, from the animation counter's first frame, with the keys the
+// platform gives.
+inline PlayEnd play_map(Game& g, Number map, int max_frames) {
+    State& s = g.s;
+    s.map = map;
+    s.map3 = -1;
+    s.rivede = 0;
+    s.editor = 0;
+    s.rotazione = 0;
+    s.mappafissa = 1;
+    s.animazione = 0;
+    return run_play_screens(g, max_frames);
+}
+
 }  // namespace zolp::tools

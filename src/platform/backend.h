@@ -35,10 +35,12 @@ public:
     virtual ~Backend() = default;
 
     virtual void open_display(int width, int height, bool fullscreen) = 0;
-    // Refreshes `keys` from the platform. Characters of keys newly pressed
-    // since the last call are appended to `typed`. Returns Quit when the
-    // player closed the window or pressed Alt+F4.
-    virtual InputEvent pump_input(KeyStates& keys, std::vector<int>& typed) = 0;
+    // Takes in the platform's input: `held`, the keys down now, and
+    // `pressed`, the keys that went down since the last call, whether they
+    // are still down or not (a key's own repeat while it is held down is no
+    // new press). Characters of those presses are appended to `typed`.
+    // Returns Quit when the player closed the window or pressed Alt+F4.
+    virtual InputEvent pump_input(KeyStates& held, KeyStates& pressed, std::vector<int>& typed) = 0;
     // Shows a 320 x 240 frame.
     virtual void show(const render::Image& frame) = 0;
 

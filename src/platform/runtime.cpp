@@ -347,8 +347,8 @@ Number Runtime::play_sound(Number slot, Number pan, Number volume) {
 void Runtime::stop_all_sounds() { backend_.stop_all_sounds(); }
 
 // Reads the key state of the last refresh: a frame's reads all see the same
-// keys, and a key tapped since the refresh before reads as held by each of
-// them. A screen that polls without presenting gets a refresh at every rest.
+// keys, and a key pressed since the game last read it reads as held by each
+// of them. A screen that polls without presenting gets a refresh at every rest.
 int Runtime::key_state(Number code) {
     const int c = ((to_int(code) % 256) + 256) % 256;
     if (!input_read_) refresh_input();  // a read before the first frame
@@ -357,7 +357,7 @@ int Runtime::key_state(Number code) {
         polls_since_frame_ = 0;
         refresh_input();
     }
-    return keys_[static_cast<std::size_t>(c)];
+    return keys_.read(static_cast<std::size_t>(c));
 }
 
 int Runtime::wait_key() {
@@ -370,9 +370,11 @@ int Runtime::wait_key() {
             const int code = typed_.front();
             typed_.clear();
             polls_since_frame_ = 0;
-            // The press belongs to the wait: the reads that follow see the
-            // keys as they are held now, not as a tap still to act on.
+            // The press belongs to the wait, and so do the presses before
+            // it: the reads that follow see the keys as they are held now,
+            // not as presses still to act on.
             handle_window_and_escape();
+            keys_.drop_presses();
             return code;
         }
     }
@@ -380,11 +382,14 @@ int Runtime::wait_key() {
 
 void Runtime::refresh_input() {
     input_read_ = true;
-    if (backend_.pump_input(keys_, typed_) == InputEvent::Quit) end_program();
+    KeyStates held{}, pressed{};
+    const InputEvent event = backend_.pump_input(held, pressed, typed_);
+    keys_.take(held, pressed);
+    if (event == InputEvent::Quit) end_program();
 }
 
 void Runtime::end_on_escape() {
-    if (escape_quits_ && keys_[kEscapeCode]) end_program();
+    if (escape_quits_ && keys_.shows(kEscapeCode)) end_program();
 }
 
 void Runtime::handle_window_and_escape() {

@@ -8,6 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/draw_log.h"
+#include "platform/key_readings.h"
 #include "platform/line_store.h"
 #include "platform/number.h"
 #include "platform/render/renderer.h"
@@ -134,9 +135,12 @@ public:
     // Keys. The input is refreshed at the first read, at the end of every
     // presented frame (after its wait), at every rest of a screen that polls
     // keys without presenting, and while a key is waited for; key_state
-    // answers from the last refresh, where a key pressed and released since
-    // the refresh before reads as held. A screen that polls rests every few
-    // dozen reads until input arrives or a frame period has passed.
+    // answers from the last refresh: a key held then reads as held, and so
+    // does a key pressed since the game last read it, at that one reading,
+    // however short the press (see KeyReadings). A screen that polls rests
+    // every few dozen reads until input arrives or a frame period has passed.
+    // A wait for a key takes one press; the presses made before it ends do
+    // not act afterwards.
     int key_state(Number code);
     int wait_key();
     void set_escape_quits(Number on) { escape_quits_ = to_int(on) != 0; }
@@ -178,7 +182,7 @@ private:
     render::Renderer renderer_;
     LineStore lines_;
     std::mt19937 random_;
-    KeyStates keys_{};
+    KeyReadings keys_;
     bool input_read_ = false;  // keys_ holds a refresh
     std::vector<int> typed_;
     render::Image background_;

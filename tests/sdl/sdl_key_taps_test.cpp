@@ -1,8 +1,12 @@
 // Keys through the real SDL backend and the runtime: the input is refreshed
-// once per presented frame (and once per rest of a poll loop), and a key
-// pressed and released since the refresh before reads as held by every read
-// until the next one.
+// once per presented frame (and once per rest of a poll loop); a key reads as
+// held while it is down, and a key pressed since the game last read it reads
+// as held by every read until the next refresh, however many frames the game
+// went without reading it.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 #include "platform/program_exit.h"
 #include "platform/runtime.h"
@@ -48,6 +52,66 @@ TEST_F(SdlKeys, TapsOfTwoKeysInOneFrameAreReadByEveryReadOfTheNextFrame) {
     rt.present_frame();
     EXPECT_EQ(rt.key_state(kUp), 0);
     EXPECT_EQ(rt.key_state(kDown), 0);
+}
+
+TEST_F(SdlKeys, ATapWaitsForTheNextReadingOfItsKeyAndActsThereOnce) {
+    tap_key(SDL_SCANCODE_DOWN);
+    for (int frame = 0; frame < 5; ++frame) {
+        rt.present_frame();
+        EXPECT_EQ(rt.key_state(kUp), 0) << "frame " << frame << ": another key's reading";
+    }
+    rt.present_frame();
+    EXPECT_EQ(rt.key_state(kDown), 1) << "the first reading of the key, frames later";
+    EXPECT_EQ(rt.key_state(kDown), 1) << "and every read of that frame";
+    rt.present_frame();
+    EXPECT_EQ(rt.key_state(kDown), 0) << "used up";
+
+    // A tap that comes after the frame's reading waits for the next one.
+    rt.present_frame();
+    EXPECT_EQ(rt.key_state(kDown), 0);
+    tap_key(SDL_SCANCODE_DOWN);
+    rt.present_frame();
+    rt.present_frame();
+    EXPECT_EQ(rt.key_state(kDown), 1);
+}
+
+TEST_F(SdlKeys, TheRepeatOfAKeyHeldDownLeavesNoPressAfterItsRelease) {
+    push_key(SDL_SCANCODE_DOWN, true);
+    rt.present_frame();
+    EXPECT_EQ(rt.key_state(kDown), 1);
+    // The window system repeats the held key, then the key is released, all
+    // while the game reads nothing.
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.repeat = 1;
+        event.key.keysym.scancode = SDL_SCANCODE_DOWN;
+        event.key.keysym.sym = SDLK_DOWN;
+        SDL_PushEvent(&event);
+        rt.present_frame();
+    }
+    push_key(SDL_SCANCODE_DOWN, false);
+    rt.present_frame();
+    EXPECT_EQ(rt.key_state(kDown), 0);
+}
+
+TEST_F(SdlKeys, APressThatAWaitForAKeyTakesDoesNotActAfterIt) {
+    tap_key(SDL_SCANCODE_DOWN);  // before the wait, never read
+    rt.present_frame();
+    // While the wait rests: an arrow (which types nothing), B, another arrow.
+    std::thread player([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        tap_key(SDL_SCANCODE_DOWN);
+        tap_key(SDL_SCANCODE_B);
+        tap_key(SDL_SCANCODE_UP);
+    });
+    const int taken = rt.wait_key();
+    player.join();
+    EXPECT_EQ(taken, 'b');
+    for (const int code : {kDown, kUp, 48}) EXPECT_EQ(rt.key_state(code), 0) << "key " << code;
+    rt.present_frame();
+    for (const int code : {kDown, kUp, 48}) EXPECT_EQ(rt.key_state(code), 0) << "key " << code;
 }
 
 TEST_F(SdlKeys, AKeyHeldOverSeveralFramesReadsHeldUntilItsRelease) {

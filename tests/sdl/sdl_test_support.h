@@ -34,8 +34,12 @@ inline void tap_key(SDL_Scancode scancode) {
     push_key(scancode, false);
 }
 
-// What one refresh of the backend's input gives.
+// What one refresh of the backend's input gives: the keys held and pressed
+// since the refresh before, and `keys`, the keys that either holds (what the
+// game's first reading of each sees).
 struct Input {
+    KeyStates held{};
+    KeyStates pressed{};
     KeyStates keys{};
     std::vector<int> typed;
     InputEvent event = InputEvent::None;
@@ -43,7 +47,8 @@ struct Input {
 
 inline Input refresh(Backend& backend) {
     Input in;
-    in.event = backend.pump_input(in.keys, in.typed);
+    in.event = backend.pump_input(in.held, in.pressed, in.typed);
+    for (std::size_t i = 0; i < in.keys.size(); ++i) in.keys[i] = in.held[i] | in.pressed[i];
     return in;
 }
 

@@ -18,10 +18,15 @@ void HeadlessBackend::open_display(int width, int height, bool fullscreen) {
     displays_.push_back({width, height, fullscreen});
 }
 
-InputEvent HeadlessBackend::pump_input(KeyStates& keys, std::vector<int>& typed) {
-    script_.held_at(tick_, keys);
+InputEvent HeadlessBackend::pump_input(KeyStates& held, KeyStates& pressed, std::vector<int>& typed) {
+    script_.held_at(tick_, held);
+    // A key held on this tick and not at the last refresh was pressed: a
+    // hold of one tick is a tap.
+    for (std::size_t i = 0; i < held.size(); ++i) pressed[i] = held[i] & ~held_before_[i];
+    held_before_ = held;
     if (pending_press_ >= 0) {
-        keys[static_cast<std::size_t>(pending_press_)] = 1;
+        held[static_cast<std::size_t>(pending_press_)] = 1;
+        pressed[static_cast<std::size_t>(pending_press_)] = 1;
         // A key without a character is typed as Enter.
         const int character = character_of_scan_code(pending_press_);
         typed.push_back(character != 0 ? character : 13);

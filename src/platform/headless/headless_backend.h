@@ -30,7 +30,7 @@ public:
     }
 
     void open_display(int width, int height, bool fullscreen) override;
-    InputEvent pump_input(KeyStates& keys, std::vector<int>& typed) override;
+    InputEvent pump_input(KeyStates& held, KeyStates& pressed, std::vector<int>& typed) override;
     void show(const render::Image& frame) override;
     std::int64_t clock_ns() override { return clock_ns_; }
     void sleep_ns(std::int64_t ns) override;
@@ -51,6 +51,7 @@ private:
     void next_tick();
 
     KeyScript script_;
+    KeyStates held_before_{};  // the script's keys at the last refresh
     std::uint64_t tick_ = 0;
     std::size_t next_press_ = 0;
     int pending_press_ = -1;

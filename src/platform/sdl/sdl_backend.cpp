@@ -256,7 +256,7 @@ void SdlBackend::show(const render::Image& frame) {
     SDL_RenderPresent(renderer_);
 }
 
-InputEvent SdlBackend::pump_input(KeyStates& keys, std::vector<int>& typed) {
+InputEvent SdlBackend::pump_input(KeyStates& held, KeyStates& pressed, std::vector<int>& typed) {
     bool quit = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -270,7 +270,7 @@ InputEvent SdlBackend::pump_input(KeyStates& keys, std::vector<int>& typed) {
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 // Releases that happen elsewhere never reach us.
                 keyboard_ = {};
-                tapped_ = {};
+                pressed_ = {};
                 for (auto& entry : pads_) entry.second = {};
             }
             break;
@@ -297,8 +297,9 @@ InputEvent SdlBackend::pump_input(KeyStates& keys, std::vector<int>& typed) {
     }
 
     const KeyStates pads = pad_keys();
-    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = keyboard_[i] | pads[i] | tapped_[i];
-    tapped_ = {};
+    for (std::size_t i = 0; i < held.size(); ++i) held[i] = keyboard_[i] | pads[i];
+    pressed = pressed_;
+    pressed_ = {};
     return quit ? InputEvent::Quit : InputEvent::None;
 }
 
@@ -322,7 +323,7 @@ bool SdlBackend::handle_key(const SDL_Event& event, std::vector<int>& typed) {
         const std::uint8_t code = kScanCodes[scancode];
         if (code != 0) {
             keyboard_[code] = down ? 1 : 0;
-            if (down) tapped_[code] = 1;
+            if (down && !key.repeat) pressed_[code] = 1;
         }
     }
     if (!down || key.repeat) return false;
@@ -339,6 +340,7 @@ void SdlBackend::handle_pad(const SDL_Event& event, std::vector<int>& typed) {
     if (found == pads_.end()) return;
     PadState& pad = found->second;
     const std::uint32_t before = held_inputs(pad.buttons, pad.axes);
+    const KeyStates keys_before = pad_keys();
     if (axis) {
         if (event.caxis.axis < pad.axes.size()) pad.axes[event.caxis.axis] = event.caxis.value;
     } else if (event.cbutton.button < 32) {
@@ -349,10 +351,10 @@ void SdlBackend::handle_pad(const SDL_Event& event, std::vector<int>& typed) {
     for (std::size_t i = 0; i < std::size(kPadBindings); ++i) {
         if (((pressed >> i) & 1u) != 0 && kPadBindings[i].character != 0) typed.push_back(kPadBindings[i].character);
     }
-    // Whatever the controllers hold at any moment before the next refresh
-    // reads as held then, both triggers' Escape included.
-    const KeyStates held = pad_keys();
-    for (std::size_t i = 0; i < held.size(); ++i) tapped_[i] |= held[i];
+    // A key the controllers hold now and did not hold before is pressed,
+    // both triggers' Escape included.
+    const KeyStates keys_after = pad_keys();
+    for (std::size_t i = 0; i < keys_after.size(); ++i) pressed_[i] |= keys_after[i] & ~keys_before[i];
 }
 
 void SdlBackend::open_controller(int device_index) {

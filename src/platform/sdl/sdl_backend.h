@@ -56,7 +56,7 @@ public:
     // The picture is always 320 x 240: width and height are not used. The
     // first call opens the window; later calls only switch full screen.
     void open_display(int width, int height, bool fullscreen) override;
-    InputEvent pump_input(KeyStates& keys, std::vector<int>& typed) override;
+    InputEvent pump_input(KeyStates& held, KeyStates& pressed, std::vector<int>& typed) override;
     void show(const render::Image& frame) override;
 
     std::int64_t clock_ns() override;
@@ -99,9 +99,8 @@ private:
     struct { int x = 0, y = 0, w = 0, h = 0; } windowed_;  // the window's place before full screen
 
     KeyStates keyboard_{};
-    // Keys pressed since the last pump_input: they read as held once even when
-    // released again before it, so a quick tap between two frames is not lost.
-    KeyStates tapped_{};
+    // Keys pressed since the last pump_input, still down or not.
+    KeyStates pressed_{};
     std::map<std::int32_t, PadState> pads_;  // by joystick instance id
 
     bool audio_ = false;
