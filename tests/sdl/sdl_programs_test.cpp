@@ -1,7 +1,8 @@
 // zolp-desktop and zolp-handheld started without their game data (one clear
-// line and a failed exit, before any window opens) or with a configuration
+// line and a failed exit, before any window opens), with a configuration
 // that cannot run the game (one clear line and a failed exit; the headless
-// driver says the same).
+// driver says the same) or where there is no display (one clear line and a
+// failed exit, unless SDL_VIDEODRIVER asks for a driver that shows nothing).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,17 +27,20 @@ struct Outcome {
     std::string said;
 };
 
-// Runs `command` (a program and its arguments) with the dummy video driver;
-// its stderr is kept.
-Outcome run(const std::string& program, const fs::path& dir) {
+// Runs the shell command `command`; its stderr is kept in `dir`.
+Outcome run_shell(const std::string& command, const fs::path& dir) {
     const fs::path said = dir / "stderr.txt";
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + program + " 2>" + said.string();
     Outcome r;
-    const int raw = std::system(command.c_str());
+    const int raw = std::system((command + " 2>" + said.string()).c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     std::ifstream in(said);
     std::getline(in, r.said, '\0');
     return r;
+}
+
+// Runs `program` (a program and its arguments) with the dummy video driver.
+Outcome run(const std::string& program, const fs::path& dir) {
+    return run_shell("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + program, dir);
 }
 
 using ProgramWithoutData = zolp::test::TempFolderTest;
@@ -129,6 +133,36 @@ TEST_F(ProgramWithBadConfiguration, SaysWhatTheGameLacksThenFailsAndTheShippedOn
         EXPECT_EQ(r.status, headless ? 0 : 124) << program.filename().string() << ": " << r.said;
         EXPECT_EQ(r.said, "") << program.filename().string();
         fs::remove(program);
+    }
+}
+
+using ProgramWithoutDisplay = zolp::test::TempFolderTest;
+
+TEST_F(ProgramWithoutDisplay, SaysSoOnOneLineThenFailsUnlessTheDriverIsAskedFor) {
+    struct Case {
+        const char* driver;  // SDL_VIDEODRIVER, or "" for none
+        int status;          // 124: still running when `timeout` stopped it
+        const char* said;
+    };
+    const Case cases[] = {
+        {"",
+         1,
+         "zolp: no display to open the game's window on: start the game from a desktop session, with DISPLAY "
+         "set (e.g. DISPLAY=:0) or over ssh with X forwarding (ssh -X)\n"},
+        {"offscreen", 124, ""},
+    };
+    for (const char* program : {ZOLP_DESKTOP, ZOLP_HANDHELD}) {
+        for (const Case& c : cases) {
+            // As over ssh: no display named, and a runtime folder of the
+            // test's own, where no display server of the machine is found.
+            const std::string driver = *c.driver ? std::string("SDL_VIDEODRIVER=") + c.driver : "-u SDL_VIDEODRIVER";
+            const Outcome r = run_shell("env -u DISPLAY -u WAYLAND_DISPLAY " + driver + " XDG_RUNTIME_DIR=" +
+                                            dir_.string() + " SDL_AUDIODRIVER=dummy timeout 3 " + program,
+                                        dir_);
+            const std::string about = fs::path(program).filename().string() + ", driver '" + c.driver + "'";
+            EXPECT_EQ(r.status, c.status) << about << ": " << r.said;
+            EXPECT_EQ(r.said, c.said) << about;
+        }
     }
 }
 

@@ -136,6 +136,22 @@ std::uint32_t held_inputs(std::uint32_t buttons, const std::array<int, 6>& axes)
     throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
 
+// Ends SDL, started or half started, and reports why the game cannot run.
+[[noreturn]] void quit_and_fail(const std::string& message) {
+    SDL_Quit();
+    throw std::runtime_error(message);
+}
+
+// SDL falls back on a video driver that shows nothing when it finds no
+// display; such a driver serves only where SDL_VIDEODRIVER names it (the
+// tests), elsewhere the game would run unseen until it is killed.
+bool shows_nothing_unasked() {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // the variable or a hint
+    if (asked != nullptr && *asked != '\0') return false;
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    return driver == "offscreen" || driver == "dummy";
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(Profile profile) : profile_(profile), start_(std::chrono::steady_clock::now()) {
@@ -143,9 +159,11 @@ SdlBackend::SdlBackend(Profile profile) : profile_(profile), start_(std::chrono:
     // its screen has no input focus.
     if (profile_ == Profile::Handheld) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
-        const std::string message = std::string("cannot start the video: ") + SDL_GetError();
-        SDL_Quit();
-        throw std::runtime_error(message);
+        quit_and_fail(std::string("cannot start the video: ") + SDL_GetError());
+    }
+    if (shows_nothing_unasked()) {
+        quit_and_fail("no display to open the game's window on: start the game from a desktop session, "
+                      "with DISPLAY set (e.g. DISPLAY=:0) or over ssh with X forwarding (ssh -X)");
     }
     // Sound is started apart so that a machine without it still plays, silently.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {

@@ -46,8 +46,9 @@ class SdlBackend : public Backend {
 public:
     enum class Profile { Desktop, Handheld };
 
-    // Starts SDL; throws std::runtime_error when there is no video. Sound that
-    // cannot be opened leaves the program silent.
+    // Starts SDL; throws std::runtime_error when there is no video, or no
+    // display and SDL_VIDEODRIVER asks for none. Sound that cannot be opened
+    // leaves the program silent.
     explicit SdlBackend(Profile profile);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
