@@ -58,6 +58,17 @@ std::vector<std::string> configuration_shortfalls(const State& s) {
     return missing;
 }
 
+// A configuration file that is there but that the line store cannot read (one
+// in UTF-16 among others) reads as no lines: the game would start without
+// what it holds, or be refused for entries that the file does hold.
+void refuse_unreadable_configuration(Game& g) {
+    for (const char* file : {"dat1", "dat2"}) {
+        const std::string path = media_path(file, g.s.estdoc_Str);
+        if (const std::string why = g.rt.file_unreadable(path); !why.empty())
+            g.rt.refuse_game_data(path, "the game cannot read this configuration file (" + why + ")");
+    }
+}
+
 void refuse_unusable_configuration(Game& g, const std::string& first) {
     const State& s = g.s;
     const std::vector<std::string> missing = configuration_shortfalls(s);
@@ -96,6 +107,7 @@ std::string missing_maps(Game& g) {
 void check_configuration(Game& g) {
     const std::string first = media_path("dat1", g.s.estdoc_Str);
     if (!g.rt.file_exists(first)) return;
+    refuse_unreadable_configuration(g);
     refuse_unusable_configuration(g, first);
     if (const std::string missing = missing_maps(g); !missing.empty())
         g.rt.warn_about_game_data(map_file_path(g.s), missing +

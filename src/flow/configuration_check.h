@@ -14,9 +14,11 @@
 namespace zolp {
 
 // Once the configuration files have been read: ends the program through
-// Runtime::refuse_game_data, with one line that names the first
-// configuration file and all that is missing, when the configuration leaves
-// the game without
+// Runtime::refuse_game_data, with one line that names the file and why, when
+// a configuration file is there but the line store cannot read it (one in
+// UTF-16, say); otherwise with one line that names the first configuration
+// file and all that is missing, when the configuration leaves the game
+// without
 // - direction keys (TASTI): the menu's cursor and the figure move with them;
 // - a key for button B in either set (TASGP, TASCE): every menu entry, the
 //   last one that ends the program included, acts only while B is held;
