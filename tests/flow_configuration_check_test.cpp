@@ -140,7 +140,8 @@ std::string map_warning(const fs::path& folder, const std::string& map_file, con
     return "zolp: warning: " + (folder / "Media" / map_file).string() + ": " + what + " (maps 0 to " +
            std::to_string(last) +
            ": a =MAPPE line names the set and its last map, sch1 and 99 without one); a map without its line "
-           "starts as an empty board until the editor saves it\n";
+           "starts with the letters NO_DATA (NO_FILE without a map file) as the first cells of its top row, the rest "
+           "empty and no start piece, until the editor, which can overwrite those cells, saves it\n";
 }
 
 TEST(ConfigurationCheck, AMapFileThatLacksMapsOfTheSetIsToldOnOneLineAndTheGameStarts) {
@@ -193,15 +194,19 @@ TEST(ConfigurationCheck, AMapFileThatLacksMapsOfTheSetIsToldOnOneLineAndTheGameS
 // without one, and builds the new map in the editor: in test mode, from the
 // menu's Play into map 0, Select with left to the set's last map when it is
 // another, Select with Start into the editor, and Y with Start saves the map
-// as a whole line of the map file.
+// as a whole line of the map file: the board it started with, the line
+// store's answer for the missing line in the first cells of its top row and
+// the rest empty (the shipped empty piece, '#').
 TEST(ConfigurationCheck, TheEditorSavesAMapThatTheMapFileLacks) {
     struct EditCase {
         const char* what;
         bool map_file;
         std::size_t map;  // the map saved, the set's last
+        std::string board;
     };
-    for (const EditCase& c : {EditCase{"the last map raised past the map file", true, 35},
-                              EditCase{"no map file", false, 0}}) {
+    const std::string rest_empty(256 - 7, '#');
+    for (const EditCase& c : {EditCase{"the last map raised past the map file", true, 35, "NO_DATA" + rest_empty},
+                              EditCase{"no map file", false, 0, "NO_FILE" + rest_empty}}) {
         SCOPED_TRACE(c.what);
         ShippedFolder folder;
         const std::string last = (c.map < 10 ? "0" : "") + std::to_string(c.map);
@@ -222,7 +227,7 @@ TEST(ConfigurationCheck, TheEditorSavesAMapThatTheMapFileLacks) {
         ASSERT_EQ(after.size(), c.map + 1);
         for (std::size_t map = 0; map < c.map; ++map)
             EXPECT_EQ(after[map], map < before.size() ? before[map] : "") << map;
-        EXPECT_EQ(after[c.map].size(), 256u) << "a whole map";
+        EXPECT_EQ(after[c.map], c.board) << "a whole map, as the warning tells it";
     }
 }
 

@@ -14,6 +14,12 @@ namespace {
 constexpr int kButtonBSlots[] = {1, 9};
 // The texts of the menu's entries stop at this index.
 constexpr int kLastTextIndex = 15;
+// The board of a map that the map file lacks: the map is read from the line
+// store's answer in place of its line.
+constexpr const char* kMapWithoutItsLine =
+    "; a map without its line starts with the letters NO_DATA (NO_FILE without a map file) as the first "
+    "cells of its top row, the rest empty and no start piece, until the editor, which can overwrite those "
+    "cells, saves it";
 
 bool has_key_for_b(const State& s) {
     return std::any_of(std::begin(kButtonBSlots), std::end(kButtonBSlots),
@@ -110,8 +116,7 @@ void check_configuration(Game& g) {
     refuse_unreadable_configuration(g);
     refuse_unusable_configuration(g, first);
     if (const std::string missing = missing_maps(g); !missing.empty())
-        g.rt.warn_about_game_data(map_file_path(g.s), missing +
-                                  "; a map without its line starts as an empty board until the editor saves it");
+        g.rt.warn_about_game_data(map_file_path(g.s), missing + kMapWithoutItsLine);
 }
 
 }  // namespace zolp

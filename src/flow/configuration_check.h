@@ -3,7 +3,9 @@
 // missing, and most only leave a default. A few leave a game that cannot be
 // played or left, a menu where no key acts and nothing is drawn: the game
 // refuses to start on them. Maps that are not there are no such case: a map
-// without its line starts as an empty board, and the editor can make it.
+// without its line starts with the line store's answer (NO_DATA, or NO_FILE
+// for a missing map file) as the first cells of its top row, the rest empty
+// and no start piece, and the editor can make it.
 #pragma once
 
 #include <string>
