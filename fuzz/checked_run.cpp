@@ -128,8 +128,13 @@ void run_checked(const FileSet& files, KeyScript script, const RunChecks& checks
     };
     const int status = run_game(std::move(script), watch);
 
+    // Lines put to a file in UTF-16, which the game does not read, are
+    // dropped: the run may end with the line store's error.
+    const bool file_in_utf16 =
+        std::any_of(before.begin(), before.end(), [](const auto& file) { return in_utf16(file.second); });
     const bool allowed = status == 0 || (status == kErrorIndex && checks.index_error_allowed) ||
-                         (status == kStatusUnusableData && checks.refusal_allowed);
+                         (status == kStatusUnusableData && checks.refusal_allowed) ||
+                         (status == kErrorLineStore && file_in_utf16);
     if (!allowed)
         broken("the run ended with status " + std::to_string(status));
     for (const auto& [name, content] : before) check_file(seen, name, content);

@@ -3,7 +3,9 @@
 // - the program ends with status 0, or with the index error (9) where the
 //   caller says the input calls for it (a configuration entry or a map
 //   cell that names a slot outside its table), or refusing its data
-//   (status 1) where the caller lets it (a fuzzed configuration);
+//   (status 1) where the caller lets it (a fuzzed configuration), or with
+//   the line store's error (7) where a text file of the game folder is in
+//   UTF-16 (file_lines.h), whose puts are dropped;
 // - every text file of the game folder that the run did not write back is
 //   as it was, byte for byte; a file it wrote back keeps every line (as the
 //   line store reads lines, file_lines) but those the game puts: lines 0 to

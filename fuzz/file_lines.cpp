@@ -2,7 +2,13 @@
 
 namespace zolp::fuzz {
 
+bool in_utf16(std::string_view content) {
+    return content.size() >= 2 && ((content[0] == '\xFF' && content[1] == '\xFE') ||
+                                   (content[0] == '\xFE' && content[1] == '\xFF'));
+}
+
 std::vector<std::string> file_lines(std::string_view content) {
+    if (in_utf16(content)) return {};
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (content.substr(0, kByteOrderMark.size()) == kByteOrderMark) content.remove_prefix(kByteOrderMark.size());
     std::vector<std::string> lines;

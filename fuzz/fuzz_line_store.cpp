@@ -10,18 +10,23 @@
 //   part of line 0; LF, CR LF and a run of CRs followed by LF each end one
 //   line, a CR that no LF follows ends one by itself; each line is without
 //   the bytes below 32 at its end; lines 0 to 255 are addressable;
+// - a file that starts with a UTF-16 mark (FF FE or FE FF, the file's own
+//   or one that a put wrote there) cannot be read: it reads as a missing
+//   file, and the puts to it are dropped at its write-back, which fails
+//   with its reason, so that it is never written;
 // - a line outside 0 to 255, an empty line and a line past the end read
-//   "NO_DATA"; the first read after switching to a missing file reads
-//   "NO_FILE", unless a line was put first;
+//   "NO_DATA"; the first read after switching to a missing file or one that
+//   cannot be read reads "NO_FILE", unless a line was put first;
 // - a put keeps the file's other lines and drops CR and LF from its text;
 // - only a changed file is written, when the store switches to the other
 //   file or is flushed: all its lines (beyond 255 too), each ended by CR LF,
 //   with no byte order mark;
-// - a write-back that fails leaves the file on disk as it was and keeps the
-//   lines in memory, where reads see them; every later write-back tries
-//   them again; flush() is true only when no put is left unwritten;
-// - a file's failure is told once when it starts failing, and again only
-//   after it was written;
+// - a write-back that fails on a full disk leaves the file on disk as it was
+//   and keeps the lines in memory, where reads see them; every later
+//   write-back tries them again; flush() is true only when no put is left
+//   unwritten, or dropped by that flush;
+// - a file's failure is told once when it starts failing or fails for
+//   another reason, and again only after it was written;
 // - at the end, with room on the disk again, a flush writes every line
 //   still held: no line is lost.
 #include <unistd.h>
@@ -74,6 +79,14 @@ struct Disk {
     }
 };
 
+// Why a write-back failed.
+enum class Failure { None, FullDisk, InUtf16 };
+
+struct Told {
+    int file;
+    Failure why;
+};
+
 // The store as its comments describe it.
 struct Model {
     std::optional<std::string> disk[2];
@@ -81,39 +94,50 @@ struct Model {
     int open = -1;
     std::vector<std::string> lines;  // the open file's
     bool fresh_missing = false;
-    bool unwritten = false;  // the open file's lines are not all on disk
-    bool changed = false;    // puts since the open file's last write-back
+    bool unreadable = false;  // the open file is in UTF-16: its puts are dropped
+    bool unwritten = false;   // the open file's lines are not all on disk
+    bool changed = false;     // puts since the open file's last write-back
     std::optional<std::vector<std::string>> held[2];  // a file not open whose write-back failed
-    bool failing[2] = {false, false};
-    std::vector<int> failures;  // the files whose failure is to be told, oldest first
+    Failure failing[2] = {Failure::None, Failure::None};
+    std::vector<Told> failures;  // the failures to be told, oldest first
 
     static bool in_range(int line) { return line >= 0 && line < LineStore::kLines; }
 
+    void fail(int file, Failure why) {
+        if (failing[file] != why) failures.push_back({file, why});
+        failing[file] = why;
+    }
     bool write(int file, const std::vector<std::string>& lines_to_write) {
         const std::string content = content_of(lines_to_write);
         if (room != Disk::kUnlimited && content.size() > room) {
             room = 0;  // the bytes that fitted went to the temporary, which is gone
-            if (!failing[file]) failures.push_back(file);
-            failing[file] = true;
+            fail(file, Failure::FullDisk);
             return false;
         }
         if (room != Disk::kUnlimited) room -= content.size();
         disk[file] = content;
-        failing[file] = false;
+        failing[file] = Failure::None;
         return true;
     }
     void retry_held() {
         for (int f = 0; f < 2; ++f)
             if (held[f] && write(f, *held[f])) held[f].reset();
     }
-    void write_open() {
+    // False when the open file's lines did not reach the disk.
+    bool write_open() {
         changed = false;
+        if (unreadable) {
+            fail(open, Failure::InUtf16);
+            unwritten = false;  // dropped
+            return false;
+        }
         if (write(open, lines)) unwritten = false;
+        return !unwritten;
     }
     bool flush() {
         retry_held();
-        if (open >= 0 && unwritten) write_open();
-        return !(open >= 0 && unwritten) && !held[0] && !held[1];
+        const bool open_written = !(open >= 0 && unwritten) || write_open();
+        return open_written && !held[0] && !held[1];
     }
     void switch_to(int file) {
         if (file == open) return;
@@ -127,14 +151,16 @@ struct Model {
         open = file;
         changed = false;
         fresh_missing = false;
+        unreadable = false;
         unwritten = held[file].has_value();
         if (held[file]) {
             lines = std::move(*held[file]);
             held[file].reset();
             return;
         }
+        unreadable = disk[file] && in_utf16(*disk[file]);
         lines = disk[file] ? file_lines(*disk[file]) : std::vector<std::string>{};
-        fresh_missing = !disk[file];
+        fresh_missing = !disk[file] || unreadable;
     }
     std::string get(int file, int line) {
         if (!in_range(line)) return "NO_DATA";
@@ -218,8 +244,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto told = store.take_failures();
         check(told.size() == model.failures.size());
         for (std::size_t i = 0; i < told.size(); ++i) {
-            check(told[i].path == paths[model.failures[i]]);
-            check(told[i].reason == "No space left on device" && told[i].kept);
+            check(told[i].path == paths[model.failures[i].file]);
+            if (model.failures[i].why == Failure::FullDisk) {
+                check(told[i].reason == "No space left on device" && told[i].kept);
+            } else {
+                check(told[i].reason == "it could not be read (it is in UTF-16; save it as plain text or UTF-8)" &&
+                      !told[i].kept);
+            }
         }
         model.failures.clear();
         check(disk.room == model.room);

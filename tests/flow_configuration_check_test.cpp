@@ -1,6 +1,7 @@
 // The start-up's check of the configuration: a configuration that leaves the
-// game without keys to act with or a menu ends the program with one line on
-// stderr and status 1; a map file that lacks maps of the set, or is not
+// game without keys to act with or a menu, or a configuration file the game
+// cannot read (one in UTF-16), ends the program with one line on stderr and
+// status 1; a map file that lacks maps of the set, or is not
 // there, is told on one line and the game starts, and the editor makes the
 // maps; every configuration the game ships or is fuzzed from starts as
 // before.
@@ -16,6 +17,7 @@
 #include "flow/main_program.h"
 #include "maps_shipped_game.h"
 #include "test_keys.h"
+#include "utf16_text.h"
 
 namespace zolp::test {
 namespace {
@@ -78,34 +80,48 @@ const char* const kNoB = "no key for button B (a =TASGP or =TASCE line for BB)";
 const char* const kNoMenu = "no menu entries (a =MENUT line)";
 const char* const kNoMenuTexts = "no text for the menu entries (=MENU0 and =MENU1 lines)";
 
+// The refusal of a configuration that leaves the game without `missing`.
+std::string without(const std::vector<std::string>& missing) {
+    std::string told = "the game cannot start on its configuration (this file, then Media/Zolp-dat2.txt): it has ";
+    for (std::size_t i = 0; i < missing.size(); ++i) told += (i == 0 ? "" : "; ") + missing[i];
+    return told;
+}
+
+const char* const kInUtf16 =
+    "the game cannot read this configuration file (it is in UTF-16; save it as plain text or UTF-8)";
+
 struct Case {
     const char* what;
-    std::string configuration;  // the first configuration file
-    std::vector<std::string> missing;
+    std::string content;  // of `file`
+    std::string told;     // the line, after the file's name
+    const char* file = "Media/Zolp-dat1.txt";
 };
 
 // Refused on one line, which a map file that lacks maps does not lengthen.
 TEST(ConfigurationCheck, AConfigurationThatCannotRunTheGameIsRefusedOnOneLine) {
+    const std::string first = read_whole(shipped_media("Zolp-dat1.txt"));
+    const std::string second = read_whole(shipped_media("Zolp-dat2.txt"));
     const Case cases[] = {
-        {"garbled", garbled(), {kNoDirectionKeys, kNoB, kNoMenu}},
-        {"cut short", cut_short(), {kNoDirectionKeys, kNoB, kNoMenu}},
-        {"empty", "", {kNoDirectionKeys, kNoB, kNoMenu}},
-        {"without the keys", shipped_without({"=TASTI", "=TASGP", "=TASCE"}), {kNoDirectionKeys, kNoB}},
-        {"without button B", shipped_without({"=TASGP   48 BB", "=TASCE   48 BB"}), {kNoB}},
-        {"without the menu's entries", shipped_without({"=MENUT"}), {kNoMenu}},
-        {"without the menu's texts", shipped_without({"=MENU0", "=MENU1"}), {kNoMenuTexts}},
+        {"garbled", garbled(), without({kNoDirectionKeys, kNoB, kNoMenu})},
+        {"cut short", cut_short(), without({kNoDirectionKeys, kNoB, kNoMenu})},
+        {"empty", "", without({kNoDirectionKeys, kNoB, kNoMenu})},
+        {"without the keys", shipped_without({"=TASTI", "=TASGP", "=TASCE"}), without({kNoDirectionKeys, kNoB})},
+        {"without button B", shipped_without({"=TASGP   48 BB", "=TASCE   48 BB"}), without({kNoB})},
+        {"without the menu's entries", shipped_without({"=MENUT"}), without({kNoMenu})},
+        {"without the menu's texts", shipped_without({"=MENU0", "=MENU1"}), without({kNoMenuTexts})},
+        {"the first file in UTF-16 LE", utf16(first, false), kInUtf16},
+        {"the first file in UTF-16 BE", utf16(first, true), kInUtf16},
+        {"the second file in UTF-16 LE", utf16(second, false), kInUtf16, "Media/Zolp-dat2.txt"},
+        {"the second file in UTF-16 BE", utf16(second, true), kInUtf16, "Media/Zolp-dat2.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ShippedFolder folder;
-        write_whole(folder.path() / "Media/Zolp-dat1.txt", c.configuration);
+        write_whole(folder.path() / c.file, c.content);
         const Outcome r = start(folder.path());
         EXPECT_EQ(r.status, 1);
-        std::string expected = "zolp: " + (folder.path() / "Media/Zolp-dat1.txt").string() +
-                               ": the game cannot start on its configuration (this file, then "
-                               "Media/Zolp-dat2.txt): it has ";
-        for (std::size_t i = 0; i < c.missing.size(); ++i) expected += (i == 0 ? "" : "; ") + c.missing[i];
-        EXPECT_EQ(r.said, expected + "\n");
+        EXPECT_EQ(r.said, "zolp: " + (folder.path() / c.file).string() + ": " + c.told + "\n");
+        EXPECT_EQ(read_whole(folder.path() / c.file), c.content) << "left as it was";
     }
 }
 
@@ -124,7 +140,8 @@ std::string map_warning(const fs::path& folder, const std::string& map_file, con
     return "zolp: warning: " + (folder / "Media" / map_file).string() + ": " + what + " (maps 0 to " +
            std::to_string(last) +
            ": a =MAPPE line names the set and its last map, sch1 and 99 without one); a map without its line "
-           "starts as an empty board until the editor saves it\n";
+           "starts with the letters NO_DATA (NO_FILE without a map file) as the first cells of its top row, the rest "
+           "empty and no start piece, until the editor, which can overwrite those cells, saves it\n";
 }
 
 TEST(ConfigurationCheck, AMapFileThatLacksMapsOfTheSetIsToldOnOneLineAndTheGameStarts) {
@@ -177,15 +194,19 @@ TEST(ConfigurationCheck, AMapFileThatLacksMapsOfTheSetIsToldOnOneLineAndTheGameS
 // without one, and builds the new map in the editor: in test mode, from the
 // menu's Play into map 0, Select with left to the set's last map when it is
 // another, Select with Start into the editor, and Y with Start saves the map
-// as a whole line of the map file.
+// as a whole line of the map file: the board it started with, the line
+// store's answer for the missing line in the first cells of its top row and
+// the rest empty (the shipped empty piece, '#').
 TEST(ConfigurationCheck, TheEditorSavesAMapThatTheMapFileLacks) {
     struct EditCase {
         const char* what;
         bool map_file;
         std::size_t map;  // the map saved, the set's last
+        std::string board;
     };
-    for (const EditCase& c : {EditCase{"the last map raised past the map file", true, 35},
-                              EditCase{"no map file", false, 0}}) {
+    const std::string rest_empty(256 - 7, '#');
+    for (const EditCase& c : {EditCase{"the last map raised past the map file", true, 35, "NO_DATA" + rest_empty},
+                              EditCase{"no map file", false, 0, "NO_FILE" + rest_empty}}) {
         SCOPED_TRACE(c.what);
         ShippedFolder folder;
         const std::string last = (c.map < 10 ? "0" : "") + std::to_string(c.map);
@@ -206,7 +227,7 @@ TEST(ConfigurationCheck, TheEditorSavesAMapThatTheMapFileLacks) {
         ASSERT_EQ(after.size(), c.map + 1);
         for (std::size_t map = 0; map < c.map; ++map)
             EXPECT_EQ(after[map], map < before.size() ? before[map] : "") << map;
-        EXPECT_EQ(after[c.map].size(), 256u) << "a whole map";
+        EXPECT_EQ(after[c.map], c.board) << "a whole map, as the warning tells it";
     }
 }
 

@@ -139,6 +139,52 @@ TEST_F(LineStoreTest, EachKindOfLineEndEndsOneLineAndEveryLineIsWrittenBack) {
     }
 }
 
+// A file that starts with a UTF-16 byte order mark, FF FE or FE FF (a
+// UTF-32 LE mark starts so too), is no text the store reads: it reads as no
+// lines, and the puts to it are dropped at its write-back, with a reason
+// that names the encoding, the file left byte for byte. Those bytes after the
+// start, or one of them alone, are text.
+TEST_F(LineStoreTest, AFileInUtf16ReadsAsNoLinesAndIsLeftByteForByte) {
+    using namespace std::string_literals;
+    const std::string in_utf16 = "it is in UTF-16; save it as plain text or UTF-8";
+    struct Case {
+        const char* name;
+        std::string content;
+        const char* line0;  // "NO_FILE": the file cannot be read
+    };
+    const Case cases[] = {
+        {"UTF-16 LE", "\xFF\xFE" "f\0i\0r\0s\0t\0\r\0\n\0"s, "NO_FILE"},
+        {"UTF-16 BE", "\xFE\xFF" "\0f\0i\0r\0s\0t\0\r\0\n"s, "NO_FILE"},
+        {"UTF-32 LE", "\xFF\xFE\0\0" "f\0\0\0\n\0\0\0"s, "NO_FILE"},
+        {"a UTF-16 mark alone", "\xFF\xFE", "NO_FILE"},
+        {"the mark after the start is text", "first \xFF\xFE\n", "first \xFF\xFE"},
+        {"one of its bytes is text", "\xFF" "first\n", "\xFF" "first"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = path("records.txt");
+        write(file, c.content);
+        const bool text = c.line0 != std::string("NO_FILE");
+        LineStore store;
+        EXPECT_EQ(store.why_unreadable(file), text ? "" : in_utf16);
+        std::string out;
+        store.get_line(file, 0, out);
+        EXPECT_EQ(out, c.line0);
+        store.get_line(file, 1, out);
+        EXPECT_EQ(out, "NO_DATA");
+        if (text) continue;
+
+        ASSERT_TRUE(store.put_line(file, 0, "put"));
+        EXPECT_FALSE(store.flush());
+        const auto failures = store.take_failures();
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0].reason, "it could not be read (" + in_utf16 + ")");
+        EXPECT_FALSE(failures[0].kept);
+        EXPECT_EQ(read(file), c.content);
+        EXPECT_EQ(folder_entries(), std::vector<std::string>{"records.txt"}) << "no temporary left";
+    }
+}
+
 TEST_F(LineStoreTest, SamePathReadsFromTheCache) {
     const std::string a = path("a.txt");
     write(a, "one\n");

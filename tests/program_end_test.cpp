@@ -4,12 +4,16 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "flow/main_program.h"
 #include "bounded_run.h"
 #include "flow_menu_test_game.h"
+#include "utf16_text.h"
 
 namespace zolp::test {
 namespace {
@@ -81,6 +85,40 @@ TEST(ProgramEnd, APlayerFileThatCannotBeReadWholeIsNotWaitedOnNorReplaced) {
                   std::distance(fs::directory_iterator(fs::path(ZOLP_TEST_DATA) / "flow_menu/Media"),
                                 fs::directory_iterator{}))
             << "nothing made beside it";
+    }
+}
+
+// A player file in UTF-16 is no text the game reads: the menu's last entry
+// cannot store the options in it and says so on screen, the stderr line names
+// the file and its encoding, the file stays byte for byte, and the program
+// ends with 7.
+TEST(ProgramEnd, OptionsPutToAPlayerFileInUtf16AreToldAsNotSavedAndTheFileStaysAsItWas) {
+    const char* script = "press 57\nhold 5-10 208\nhold 12 48\nhold 14-20 208\nhold 25 48\nend 40";
+    for (bool big_endian : {false, true}) {
+        SCOPED_TRACE(big_endian ? "UTF-16 BE" : "UTF-16 LE");
+        FolderCopy folder;
+        const fs::path player = folder.path() / "Media/Zolp-gioc.txt";
+        std::string text;
+        for (const std::string& line : folder.lines("Media/Zolp-gioc.txt")) text += line + "\r\n";
+        const std::string before = utf16(text, big_endian);
+        std::ofstream(player, std::ios::binary | std::ios::trunc) << before;
+        HeadlessBackend backend(script_of(script));
+        std::vector<DrawCall> calls;
+        int font = 0;
+        ::testing::internal::CaptureStderr();
+        const int status = AvvioPROGRAMMA(backend, Build::Desktop, folder.path().string(), 1,
+                                          [&](const Game& g) { font = static_cast<int>(g.s.chchr); }, &calls);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, kErrorLineStore);
+        EXPECT_EQ(said,
+                  "zolp: cannot write Media/Zolp-gioc.txt: it could not be read (it is in UTF-16; save it as plain "
+                  "text or UTF-8); the file is left as it was, the lines put to it are dropped\n"
+                  "zolp: runtime error 7\n");
+        const std::vector<DrawnText> texts = drawn_texts(calls, font);
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                [](const DrawnText& t) { return t.text == "OPTIONS NOT SAVED!"; }));
+        std::ifstream in(player, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
     }
 }
 

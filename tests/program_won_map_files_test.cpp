@@ -1,16 +1,19 @@
 // Map 0 of the shipped set won through the whole program, from the title on,
 // on save files as editors and file systems leave them: a byte order mark at
 // the start, line ends converted twice (CR CR LF), a records file that is a
-// FIFO. A file that can be read is read as the game wrote it and rewritten as
-// the game writes it; one that cannot is left alone, and the run that could
-// not save to it ends with the line store's error.
+// FIFO, files saved as UTF-16. A file that can be read is read as the game
+// wrote it and rewritten as the game writes it; one that cannot is left
+// alone, and the run that could not save to it ends with the line store's
+// error.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "flow/main_program.h"
 #include "maps_shipped_game.h"
 #include "test_keys.h"
+#include "utf16_text.h"
 
 namespace zolp::test::won_map_files {
 
@@ -87,6 +91,12 @@ WonRun win_map_0(const ShippedFolder& folder, const std::function<void(const fs:
     return r;
 }
 
+// Whether the run drew `text` with the font.
+bool drew(const WonRun& r, const std::string& text) {
+    const std::vector<DrawnText> texts = drawn_texts(r.calls, r.font);
+    return std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == text; });
+}
+
 // Each save file read as the game wrote it, with a byte order mark or lines
 // ended by CR CR LF, gives the same files after the won map as the file the
 // game wrote: the player's record line 0 under the player's name, every
@@ -144,11 +154,38 @@ TEST(WonMapFiles, RecordsDroppedForAFileThatCannotBeReadEndTheRunWithError7) {
               "zolp: cannot write Media/Zolp-sch1-punti.txt: it could not be read (it is not a regular file); "
               "the file is left as it was, the lines put to it are dropped\n"
               "zolp: runtime error 7\n");
-    bool told = false;
-    for (const DrawnText& text : drawn_texts(r.calls, r.font)) told |= text.text == "RECORDS NOT SAVED!";
-    EXPECT_TRUE(told) << "the notice on the records screen";
+    EXPECT_TRUE(drew(r, "RECORDS NOT SAVED!")) << "the notice on the records screen";
     EXPECT_EQ(fs::symlink_status(records).type(), fs::file_type::fifo);
     EXPECT_FALSE(fs::exists(folder.path() / "Media/Zolp-sch1-punti.txt.tmp"));
+}
+
+// The records and the player file in UTF-16 are no text the game reads: they
+// read as no lines, and the lines put to them are dropped rather than
+// written over them. The records screen says so, a stderr line names each
+// file and its encoding, both files stay byte for byte, and the run ends
+// with 7.
+TEST(WonMapFiles, RecordsAndAPlayerFileInUtf16AreLeftByteForByteAndTheRunEndsWithError7) {
+    for (bool big_endian : {false, true}) {
+        SCOPED_TRACE(big_endian ? "UTF-16 BE" : "UTF-16 LE");
+        ShippedFolder folder;
+        std::map<std::string, std::string> before;
+        const WonRun r = win_map_0(folder, [&](const fs::path& at) {
+            for (const char* file : {kRecords, kPlayer}) {
+                before[file] = utf16(bytes_of(at / file), big_endian);
+                std::ofstream(at / file, std::ios::binary | std::ios::trunc) << before[file];
+            }
+        });
+        EXPECT_EQ(r.status, kErrorLineStore);
+        EXPECT_EQ(r.map, 1) << "map 0 won";
+        const std::string dropped =
+            ": it could not be read (it is in UTF-16; save it as plain text or UTF-8); "
+            "the file is left as it was, the lines put to it are dropped\n"
+            "zolp: runtime error 7\n";
+        EXPECT_EQ(r.said, "zolp: cannot write Media/Zolp-sch1-punti.txt" + dropped +
+                              "zolp: cannot write Media/Zolp-gioc.txt" + dropped);
+        EXPECT_TRUE(drew(r, "RECORDS NOT SAVED!")) << "the notice on the records screen";
+        for (const char* file : {kRecords, kPlayer}) EXPECT_EQ(bytes_of(folder.path() / file), before[file]) << file;
+    }
 }
 
 }  // namespace zolp::test::won_map_files

@@ -14,6 +14,12 @@ namespace {
 constexpr int kButtonBSlots[] = {1, 9};
 // The texts of the menu's entries stop at this index.
 constexpr int kLastTextIndex = 15;
+// The board of a map that the map file lacks: the map is read from the line
+// store's answer in place of its line.
+constexpr const char* kMapWithoutItsLine =
+    "; a map without its line starts with the letters NO_DATA (NO_FILE without a map file) as the first "
+    "cells of its top row, the rest empty and no start piece, until the editor, which can overwrite those "
+    "cells, saves it";
 
 bool has_key_for_b(const State& s) {
     return std::any_of(std::begin(kButtonBSlots), std::end(kButtonBSlots),
@@ -58,6 +64,17 @@ std::vector<std::string> configuration_shortfalls(const State& s) {
     return missing;
 }
 
+// A configuration file that is there but that the line store cannot read (one
+// in UTF-16 among others) reads as no lines: the game would start without
+// what it holds, or be refused for entries that the file does hold.
+void refuse_unreadable_configuration(Game& g) {
+    for (const char* file : {"dat1", "dat2"}) {
+        const std::string path = media_path(file, g.s.estdoc_Str);
+        if (const std::string why = g.rt.file_unreadable(path); !why.empty())
+            g.rt.refuse_game_data(path, "the game cannot read this configuration file (" + why + ")");
+    }
+}
+
 void refuse_unusable_configuration(Game& g, const std::string& first) {
     const State& s = g.s;
     const std::vector<std::string> missing = configuration_shortfalls(s);
@@ -96,10 +113,10 @@ std::string missing_maps(Game& g) {
 void check_configuration(Game& g) {
     const std::string first = media_path("dat1", g.s.estdoc_Str);
     if (!g.rt.file_exists(first)) return;
+    refuse_unreadable_configuration(g);
     refuse_unusable_configuration(g, first);
     if (const std::string missing = missing_maps(g); !missing.empty())
-        g.rt.warn_about_game_data(map_file_path(g.s), missing +
-                                  "; a map without its line starts as an empty board until the editor saves it");
+        g.rt.warn_about_game_data(map_file_path(g.s), missing + kMapWithoutItsLine);
 }
 
 }  // namespace zolp

@@ -3,7 +3,9 @@
 // missing, and most only leave a default. A few leave a game that cannot be
 // played or left, a menu where no key acts and nothing is drawn: the game
 // refuses to start on them. Maps that are not there are no such case: a map
-// without its line starts as an empty board, and the editor can make it.
+// without its line starts with the line store's answer (NO_DATA, or NO_FILE
+// for a missing map file) as the first cells of its top row, the rest empty
+// and no start piece, and the editor can make it.
 #pragma once
 
 #include <string>
@@ -14,9 +16,11 @@
 namespace zolp {
 
 // Once the configuration files have been read: ends the program through
-// Runtime::refuse_game_data, with one line that names the first
-// configuration file and all that is missing, when the configuration leaves
-// the game without
+// Runtime::refuse_game_data, with one line that names the file and why, when
+// a configuration file is there but the line store cannot read it (one in
+// UTF-16, say); otherwise with one line that names the first configuration
+// file and all that is missing, when the configuration leaves the game
+// without
 // - direction keys (TASTI): the menu's cursor and the figure move with them;
 // - a key for button B in either set (TASGP, TASCE): every menu entry, the
 //   last one that ends the program included, acts only while B is held;

@@ -33,6 +33,17 @@ constexpr int kMaxLinkHops = 40;
 // file; it is no part of the file's first line.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// Why `content` is no text the store reads, or "". A file that starts with a
+// UTF-16 byte order mark (FF FE or FE FF: a Windows editor's "Unicode", or
+// what PowerShell 5 redirects into a file; a UTF-32 mark starts so too) holds
+// a NUL beside every ASCII character: read byte by byte its lines would be
+// garbled, and written back the file would be a mix of both encodings.
+std::string not_text(std::string_view content) {
+    const std::string_view mark = content.substr(0, 2);
+    if (mark == "\xFF\xFE" || mark == "\xFE\xFF") return "it is in UTF-16; save it as plain text or UTF-8";
+    return "";
+}
+
 // Splits `content` into lines, after a byte order mark at its very start.
 // LF, CR LF and a run of CRs followed by LF (a CR LF file whose LF was turned
 // into CR LF once more) each end one line; a CR that no LF follows ends a
@@ -100,8 +111,9 @@ enum class ReadResult { Ok, Missing, Unreadable };
 
 // Reads the whole file and splits it into lines. A missing file (ENOENT,
 // also a link that points nowhere) may be created later; any other failure,
-// including a path that is not a regular file, marks a path that must never
-// be overwritten, and `why` says what went wrong.
+// including a path that is not a regular file and a file that is no text the
+// store reads, marks a path that must never be overwritten, and `why` says
+// what went wrong.
 ReadResult read_lines(const std::string& path, std::vector<std::string>& lines, std::string& why) {
     lines.clear();
     // Non-blocking, so that opening a FIFO does not wait for a writer.
@@ -114,6 +126,7 @@ ReadResult read_lines(const std::string& path, std::vector<std::string>& lines, 
     std::string content;
     why = read_whole(fd, content);
     ::close(fd);
+    if (why.empty()) why = not_text(content);
     if (!why.empty()) return ReadResult::Unreadable;
     lines = split_lines(content);
     return ReadResult::Ok;
@@ -247,6 +260,11 @@ bool LineStore::get_line(const std::string& path, int line, std::string& out) {
         out = lines_[line];
     }
     return true;
+}
+
+std::string LineStore::why_unreadable(const std::string& path) {
+    switch_to(path);
+    return unreadable_ ? unreadable_reason_ : "";
 }
 
 bool LineStore::put_line(const std::string& path, int line, const std::string& text) {

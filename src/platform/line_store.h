@@ -18,7 +18,10 @@ namespace zolp {
 // that no LF follows ends a line by itself (LF CR is two ends); the bytes
 // below 32 at the end of a line are dropped. Only a regular file of
 // at most 64 MiB is read: any other path that exists (a folder, a FIFO, a
-// device, a larger file) is a file that cannot be read, and is never waited on.
+// device, a larger file) is a file that cannot be read, and is never waited
+// on. So is a file that starts with a UTF-16 byte order mark (FF FE or FE
+// FF), which is no text the store reads: it reads as no lines and is left
+// byte for byte.
 //
 // Writing back: a file with new puts is written when the cache switches to
 // another file, and on flush() (the program's end among others). The file is
@@ -62,6 +65,9 @@ public:
 
     // Returns false (and reads "NO_DATA") when `line` is outside 0..255.
     bool get_line(const std::string& path, int line, std::string& out);
+    // "" when `path` is missing or reads as lines; otherwise why it is a
+    // file that cannot be read. The store turns to `path`, as get_line does.
+    std::string why_unreadable(const std::string& path);
     // Returns false (and stores nothing) when `line` is outside 0..255.
     // CR and LF in `text` are dropped so that a line stays one line.
     bool put_line(const std::string& path, int line, const std::string& text);

@@ -132,6 +132,12 @@ bool Runtime::file_flush() {
 
 bool Runtime::file_exists(const std::string& path) const { return readable_file(path); }
 
+std::string Runtime::file_unreadable(const std::string& path) {
+    const std::string why = lines_.why_unreadable(path);
+    report_write_failures();
+    return why;
+}
+
 int Runtime::random_int(Number n) {
     const int top = to_int(n);
     if (top <= 0) return 0;

@@ -73,6 +73,9 @@ public:
     bool file_flush();
     // Whether `path` is a file that can be opened for reading.
     bool file_exists(const std::string& path) const;
+    // "" when `path` is missing or reads as lines; otherwise why the line
+    // store cannot read it (a file in UTF-16 among others).
+    std::string file_unreadable(const std::string& path);
 
     // 0 for n <= 0, else uniform 0..n inclusive.
     int random_int(Number n);
