@@ -43,9 +43,22 @@ function(lay_out from name)
   if(EXISTS ${to})
     file(SHA256 ${to} present)
   endif()
+  set(unchanged FALSE)
+  if(present STREQUAL "" OR present STREQUAL last)
+    set(unchanged TRUE)
+  elseif(last STREQUAL "" AND name MATCHES "\\.txt$")
+    # No record: an older build wrote the handheld's configuration with LF
+    # line ends, so a text that differs from the shipped one in its line
+    # ends alone is what a build wrote. file(READ) reads CR LF as LF.
+    file(READ ${from} shipped_text)
+    file(READ ${to} present_text)
+    if(present_text STREQUAL shipped_text)
+      set(unchanged TRUE)
+    endif()
+  endif()
   if(present STREQUAL shipped)
     # Already the shipped one.
-  elseif(present STREQUAL "" OR present STREQUAL last)
+  elseif(unchanged)
     # Missing, or nobody changed it: it follows the shipped one.
     put(${from} ${to})
   elseif(NOT shipped STREQUAL last)

@@ -6,6 +6,8 @@
 #   build        the copy step, into the scratch game folder
 #   older        the game folder as an older build left it: every shipped file
 #                as laid out, and no record of what was written
+#   older-lf     the same, but the case's file has LF line ends, as an older
+#                build wrote the handheld's configuration
 #   user-edit    the player or an author changes the case's file in the folder
 #   user-remove  ... removes it
 #   user-take    ... takes the newly shipped one, moving <file>.new over it
@@ -46,6 +48,8 @@ set(cases
   "new handheld game folder|${config}|1|build|shipped|none|0"
   "older build's folder, records the player set|${records}|0|older,user-edit,build|user|shipped|1"
   "older build's folder, unchanged records, newer ones shipped later|${records}|0|older,build,ship-edit,build|shipped|none|0"
+  "older build's handheld folder, its configuration with LF line ends|${config}|1|older-lf,build|shipped|none|0"
+  "older build's folder, a picture that differs only in CR bytes|${picture}|0|older-lf,build|user|shipped|1"
 )
 
 # The text of a shipped file as the copy step lays it out.
@@ -130,9 +134,13 @@ foreach(case IN LISTS cases)
   foreach(step IN LISTS steps)
     if(step STREQUAL "build")
       copy_step(${source} ${target} ${fullscreen} said)
-    elseif(step STREQUAL "older")
+    elseif(step MATCHES "^older")
       foreach(file IN LISTS shipped_files)
         laid_out("${shipped_${file}}" ${fullscreen} ${file} text)
+        if(step STREQUAL "older-lf" AND file STREQUAL name)
+          string(REPLACE "\r\n" "\n" text "${text}")
+          set(user "${text}")
+        endif()
         file(WRITE ${target}/${file} "${text}")
       endforeach()
     elseif(step STREQUAL "user-edit")
