@@ -43,29 +43,29 @@ function(lay_out from name)
   if(EXISTS ${to})
     file(SHA256 ${to} present)
   endif()
-  set(unchanged FALSE)
-  if(present STREQUAL "" OR present STREQUAL last)
-    set(unchanged TRUE)
-  elseif(last STREQUAL "" AND name MATCHES "\\.txt$")
-    # No record: an older build wrote the handheld's configuration with LF
-    # line ends, so a text that differs from the shipped one in its line
-    # ends alone is what a build wrote. file(READ) reads CR LF as LF.
-    file(READ ${from} shipped_text)
-    file(READ ${to} present_text)
-    if(present_text STREQUAL shipped_text)
+  if(NOT present STREQUAL shipped)
+    set(unchanged FALSE)
+    if(present STREQUAL "" OR present STREQUAL last)
       set(unchanged TRUE)
+    elseif(last STREQUAL "" AND name MATCHES "\\.txt$")
+      # No record: an older build wrote the handheld's configuration with LF
+      # line ends, so a text that differs from the shipped one in its line
+      # ends alone is what a build wrote. file(READ) reads CR LF as LF.
+      file(READ ${from} shipped_text)
+      file(READ ${to} present_text)
+      if(present_text STREQUAL shipped_text)
+        set(unchanged TRUE)
+      endif()
     endif()
-  endif()
-  if(present STREQUAL shipped)
-    # Already the shipped one.
-  elseif(unchanged)
-    # Missing, or nobody changed it: it follows the shipped one.
-    put(${from} ${to})
-  elseif(NOT shipped STREQUAL last)
-    # Changed here and in the shipped data. Changed here alone, it is kept
-    # without a word.
-    put(${from} ${to}.new)
-    message(NOTICE "zolp: kept ${to}, changed since the build wrote it; the newly shipped one is ${to}.new")
+    if(unchanged)
+      # Missing, or nobody changed it: it follows the shipped one.
+      put(${from} ${to})
+    elseif(NOT shipped STREQUAL last)
+      # Changed here and in the shipped data. Changed here alone, it is kept
+      # without a word.
+      put(${from} ${to}.new)
+      message(NOTICE "zolp: kept ${to}, changed since the build wrote it; the newly shipped one is ${to}.new")
+    endif()
   endif()
   set(new_record "${new_record}${shipped}  ${name}\n" PARENT_SCOPE)
 endfunction()

@@ -48,4 +48,11 @@ inline std::vector<DrawnText> drawn_texts(const std::vector<DrawCall>& calls, in
     return texts;
 }
 
+// Whether `calls` draw `text` with the font whose first glyph is `font`.
+inline bool has_text(const std::vector<DrawCall>& calls, int font, const std::string& text) {
+    for (const DrawnText& t : drawn_texts(calls, font))
+        if (t.text == text) return true;
+    return false;
+}
+
 }  // namespace zolp::test

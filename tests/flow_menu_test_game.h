@@ -121,9 +121,7 @@ inline std::vector<DrawnText> drawn_texts(const std::vector<DrawCall>& calls) {
 }
 
 inline bool has_text(const std::vector<DrawCall>& calls, const std::string& text) {
-    for (const DrawnText& t : drawn_texts(calls))
-        if (t.text == text) return true;
-    return false;
+    return has_text(calls, kFontAnchor, text);
 }
 
 inline int count_kind(const std::vector<DrawCall>& calls, DrawCall::Kind kind) {

@@ -4,7 +4,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -114,9 +113,7 @@ TEST(ProgramEnd, OptionsPutToAPlayerFileInUtf16AreToldAsNotSavedAndTheFileStaysA
                   "zolp: cannot write Media/Zolp-gioc.txt: it could not be read (it is in UTF-16; save it as plain "
                   "text or UTF-8); the file is left as it was, the lines put to it are dropped\n"
                   "zolp: runtime error 7\n");
-        const std::vector<DrawnText> texts = drawn_texts(calls, font);
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                                [](const DrawnText& t) { return t.text == "OPTIONS NOT SAVED!"; }));
+        EXPECT_TRUE(has_text(calls, font, "OPTIONS NOT SAVED!"));
         std::ifstream in(player, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
     }

@@ -9,7 +9,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -91,12 +90,6 @@ WonRun win_map_0(const ShippedFolder& folder, const std::function<void(const fs:
     return r;
 }
 
-// Whether the run drew `text` with the font.
-bool drew(const WonRun& r, const std::string& text) {
-    const std::vector<DrawnText> texts = drawn_texts(r.calls, r.font);
-    return std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == text; });
-}
-
 // Each save file read as the game wrote it, with a byte order mark or lines
 // ended by CR CR LF, gives the same files after the won map as the file the
 // game wrote: the player's record line 0 under the player's name, every
@@ -154,7 +147,7 @@ TEST(WonMapFiles, RecordsDroppedForAFileThatCannotBeReadEndTheRunWithError7) {
               "zolp: cannot write Media/Zolp-sch1-punti.txt: it could not be read (it is not a regular file); "
               "the file is left as it was, the lines put to it are dropped\n"
               "zolp: runtime error 7\n");
-    EXPECT_TRUE(drew(r, "RECORDS NOT SAVED!")) << "the notice on the records screen";
+    EXPECT_TRUE(has_text(r.calls, r.font, "RECORDS NOT SAVED!")) << "the notice on the records screen";
     EXPECT_EQ(fs::symlink_status(records).type(), fs::file_type::fifo);
     EXPECT_FALSE(fs::exists(folder.path() / "Media/Zolp-sch1-punti.txt.tmp"));
 }
@@ -183,7 +176,7 @@ TEST(WonMapFiles, RecordsAndAPlayerFileInUtf16AreLeftByteForByteAndTheRunEndsWit
             "zolp: runtime error 7\n";
         EXPECT_EQ(r.said, "zolp: cannot write Media/Zolp-sch1-punti.txt" + dropped +
                               "zolp: cannot write Media/Zolp-gioc.txt" + dropped);
-        EXPECT_TRUE(drew(r, "RECORDS NOT SAVED!")) << "the notice on the records screen";
+        EXPECT_TRUE(has_text(r.calls, r.font, "RECORDS NOT SAVED!")) << "the notice on the records screen";
         for (const char* file : {kRecords, kPlayer}) EXPECT_EQ(bytes_of(folder.path() / file), before[file]) << file;
     }
 }
